@@ -1,0 +1,20 @@
+# Third-party libraries, all from Debian's packages (scripts/debian-packages).
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(STB REQUIRED stb)
+
+add_library(rr_deps INTERFACE)
+target_link_libraries(rr_deps INTERFACE
+  SDL2::SDL2 SDL2_mixer::SDL2_mixer glm::glm nlohmann_json::nlohmann_json
+  SQLite::SQLite3 PkgConfig::EPOXY Threads::Threads)
+target_include_directories(rr_deps SYSTEM INTERFACE ${STB_INCLUDE_DIRS})
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)

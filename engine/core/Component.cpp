@@ -1,0 +1,71 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Component::~Component() {
+  SingletonSlotBase::forget(this);
+  if (created_) World::get().teardownComponent(*this);
+}
+
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::name() const { return owner_->name(); }
+
+void Component::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (created_ && owner_ && owner_->isLive())
+    World::get().setComponentEnabledState(*this, isActiveAndEnabled(), false);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return created_ && enabled_ && !isDestroyed() && owner_ && owner_->isLive() && owner_->activeInHierarchy();
+}
+
+RoutineHandle Component::startRoutine(Routine routine) { return World::get().startRoutine(*this, std::move(routine)); }
+
+void Component::stopRoutine(const RoutineHandle& handle) {
+  World& w = World::get();
+  for (auto& e : w.routines_)
+    if (!e.dead && e.owner == this && e.state == handle.state()) {
+      e.dead = true;
+      e.state->done = true;
+    }
+}
+
+void Component::stopAllRoutines() { World::get().stopRoutinesOf(*this); }
+
+void Component::invoke(std::string_view name, float delay, std::function<void()> fn) {
+  World& w = World::get();
+  if (isDestroyed() || !fn) return;
+  w.invokes_.push_back(std::make_unique<World::InvokeEntry>(
+      World::InvokeEntry{this, std::string(name), Time::timeAsDouble() + delay, 0.0f, false, false, std::move(fn)}));
+}
+
+void Component::invokeRepeating(std::string_view name, float delay, float period, std::function<void()> fn) {
+  World& w = World::get();
+  if (isDestroyed() || !fn) return;
+  w.invokes_.push_back(std::make_unique<World::InvokeEntry>(
+      World::InvokeEntry{this, std::string(name), Time::timeAsDouble() + delay, period, true, false, std::move(fn)}));
+}
+
+void Component::cancelInvoke() { World::get().cancelInvokesOf(*this, {}, true); }
+void Component::cancelInvoke(std::string_view name) { World::get().cancelInvokesOf(*this, name, false); }
+
+bool Component::isInvoking(std::string_view name) const {
+  for (const auto& e : World::get().invokes_)
+    if (e->owner == this && !e->cancelled && e->name == name) return true;
+  return false;
+}
+
+bool Component::isInvoking() const {
+  for (const auto& e : World::get().invokes_)
+    if (e->owner == this && !e->cancelled) return true;
+  return false;
+}
+
+}  // namespace engine

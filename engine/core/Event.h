@@ -1,0 +1,177 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+
+namespace engine {
+
+// Common face of every event, so that tests can check and clear them all.
+class EventBase {
+ public:
+  EventBase() = default;
+  EventBase(const EventBase&) = delete;
+  EventBase& operator=(const EventBase&) = delete;
+  virtual ~EventBase();
+
+  virtual size_t listenerCount() const = 0;
+  virtual void clear() = 0;
+
+  // Every event that has ever had a listener.
+  static void clearAll();
+  static size_t totalListeners();
+  // Calls `fn` for each registered event with listeners.
+  static void forEachWithListeners(const std::function<void(const EventBase&)>& fn);
+  const char* debugName() const { return name_; }
+  void setDebugName(const char* n) { name_ = n; }
+
+ protected:
+  void registerSelf();
+
+ private:
+  EventBase* next_ = nullptr;
+  bool registered_ = false;
+  const char* name_ = "";
+};
+
+// A multicast delegate.
+// - Listeners are identified by (object, member function), or by an owner pointer and a tag.
+// - raise() calls them in subscription order; with no listeners it does nothing.
+// - A raise inside a listener runs to completion before the outer raise goes on.
+// - Subscribing or unsubscribing during a raise takes effect from the next raise.
+// - A listener whose owner has been destroyed (see Lifetime) is skipped.
+template <class... Args>
+class Event final : public EventBase {
+ public:
+  using Fn = std::function<void(Args...)>;
+
+  Event() = default;
+  explicit Event(const char* name) { setDebugName(name); }
+
+  template <class T>
+  void subscribe(T* obj, void (T::*method)(Args...)) {
+    if (!obj || !method) return;
+    Key k = keyOf(obj, method);
+    if (findLive(k) != npos) return;  // one subscription per (object, member)
+    add(k, lifetimeOf(obj), [obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); });
+  }
+
+  template <class T>
+  void unsubscribe(T* obj, void (T::*method)(Args...)) {
+    if (!obj || !method) return;
+    remove(keyOf(obj, method));
+  }
+
+  // A plain callable under an owner and a tag; unsubscribe(owner, tag) or unsubscribeAll(owner).
+  void subscribe(const void* owner, uintptr_t tag, Fn fn, const Lifetime* lifetime = nullptr) {
+    Key k{owner, {tag, 0}};
+    if (!owner || findLive(k) != npos) return;
+    add(k, lifetime, std::move(fn));
+  }
+  void unsubscribe(const void* owner, uintptr_t tag) { remove(Key{owner, {tag, 0}}); }
+  void unsubscribeAll(const void* owner) {
+    for (auto& l : listeners_)
+      if (l->key.owner == owner && l->removed == kLive) l->removed = stamp_;
+    compact();
+  }
+
+  template <class T>
+  bool isSubscribed(T* obj, void (T::*method)(Args...)) const {
+    return findLive(keyOf(obj, method)) != npos;
+  }
+
+  void raise(Args... args) {
+    if (listeners_.empty()) return;
+    const uint64_t s = ++stamp_;
+    ++depth_;
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+      // Re-read each time: listeners may be appended while we run.
+      // Nodes are stable: the vector may grow during the call, the node stays put.
+      Listener* l = listeners_[i].get();
+      if (l->added >= s || l->removed < s) continue;
+      if (l->lifetime && l->lifetime->isDestroyed()) continue;
+      l->fn(args...);
+    }
+    --depth_;
+    compact();
+  }
+  void operator()(Args... args) { raise(std::forward<Args>(args)...); }
+
+  size_t listenerCount() const override {
+    size_t n = 0;
+    for (const auto& l : listeners_)
+      if (l->removed == kLive) ++n;
+    return n;
+  }
+  bool empty() const { return listenerCount() == 0; }
+  void clear() override {
+    if (depth_ > 0) {
+      for (auto& l : listeners_) l->removed = stamp_;
+    } else {
+      listeners_.clear();
+    }
+  }
+
+ private:
+  static constexpr uint64_t kLive = ~0ull;
+  static constexpr size_t npos = ~size_t{0};
+  struct Key {
+    const void* owner;
+    uintptr_t member[2];
+    bool operator==(const Key& o) const {
+      return owner == o.owner && member[0] == o.member[0] && member[1] == o.member[1];
+    }
+  };
+  struct Listener {
+    Key key;
+    const Lifetime* lifetime;
+    Fn fn;
+    uint64_t added;
+    uint64_t removed;
+  };
+
+  template <class T>
+  static Key keyOf(T* obj, void (T::*method)(Args...)) {
+    Key k{static_cast<const void*>(obj), {0, 0}};
+    static_assert(sizeof(method) <= sizeof(k.member), "member pointer too large");
+    std::memcpy(k.member, &method, sizeof(method));
+    k.member[1] ^= 0x5a5a5a5a;  // keeps (obj, member) keys apart from (owner, tag) keys
+    return k;
+  }
+  template <class T>
+  static const Lifetime* lifetimeOf(T* obj) {
+    if constexpr (std::is_base_of_v<Lifetime, T>) return obj;
+    else return nullptr;
+  }
+
+  size_t findLive(const Key& k) const {
+    for (size_t i = 0; i < listeners_.size(); ++i)
+      if (listeners_[i]->removed == kLive && listeners_[i]->key == k) return i;
+    return npos;
+  }
+  void add(const Key& k, const Lifetime* lt, Fn fn) {
+    registerSelf();
+    listeners_.push_back(std::make_unique<Listener>(Listener{k, lt, std::move(fn), stamp_, kLive}));
+  }
+  void remove(const Key& k) {
+    size_t i = findLive(k);
+    if (i == npos) return;
+    listeners_[i]->removed = stamp_;
+    compact();
+  }
+  void compact() {
+    if (depth_ > 0) return;
+    std::erase_if(listeners_, [](const std::unique_ptr<Listener>& l) { return l->removed != kLive; });
+  }
+
+  std::vector<std::unique_ptr<Listener>> listeners_;
+  uint64_t stamp_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <cmath>
+
+namespace engine {
+
+struct Vector2 {
+  float x = 0.0f, y = 0.0f;
+
+  constexpr Vector2() = default;
+  constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+  static constexpr Vector2 zero() { return {0, 0}; }
+  static constexpr Vector2 one() { return {1, 1}; }
+
+  constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vector2 operator-() const { return {-x, -y}; }
+  constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr bool operator==(const Vector2&) const = default;
+
+  float magnitude() const { return std::sqrt(x * x + y * y); }
+  constexpr float sqrMagnitude() const { return x * x + y * y; }
+  // The zero vector when the length is at most 1e-5.
+  Vector2 normalized() const {
+    float m = magnitude();
+    return m > 1e-5f ? Vector2{x / m, y / m} : Vector2{};
+  }
+  static constexpr float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+  static float distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+  static Vector2 lerp(Vector2 a, Vector2 b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return a + (b - a) * t;
+  }
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+}  // namespace engine

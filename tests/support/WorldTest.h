@@ -1,0 +1,58 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace rrtest {
+
+// A fresh directory under the system's temp folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The source tree (for data files) and the build tree (for generated assets).
+std::filesystem::path sourceDir();
+std::filesystem::path binaryDir();
+
+// A headless world for one test: every scene, hub, singleton, time and random state is
+// reset before and after; the preference store lives in a temp folder; log lines are
+// captured in `log`. Teardown fails the test when a singleton slot or an event still holds
+// something after every scene is gone.
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs frames of `dt` seconds.
+  void step(int frames = 1, double dt = 1.0 / 60.0);
+  // Runs frames until `seconds` of game time have passed.
+  void runFor(double seconds, double dt = 1.0 / 60.0);
+  // Ends every scene now, so that slots and hubs can be checked.
+  void tearDownWorld();
+  // Points Resources at the source data folder and the generated assets (and extra roots).
+  void useGameResources();
+  // Reopens the preference store on the same file (a new launch).
+  void relaunchStore();
+  const std::filesystem::path& storeDir() const { return temp_->path(); }
+
+  engine::LogCapture log;
+  // Set to false in a test whose subject deliberately leaves listeners behind.
+  bool checkCleanTeardown = true;
+
+ private:
+  std::unique_ptr<TempDir> temp_;
+};
+
+}  // namespace rrtest
