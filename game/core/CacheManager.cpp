@@ -1,7 +1,9 @@
 #include "game/core/CacheManager.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "game/core/AssetGPULoader.h"
 #include "game/core/ResourcesMonitor.h"
 
 namespace game {
@@ -64,6 +66,10 @@ engine::SceneObject* CacheManager::LoadCachedObject(const engine::SceneObject& t
   copy->setName(key);
   table.emplace_back(inUse, copy);
   copy->transform().setParent(&transform(), true);
+  // Animated copies are drawn once off-screen so that their first sight does not stall.
+  if (copy->getComponentInChildren<engine::Animation>(true)) {
+    if (AssetGPULoader* gpu = AssetGPULoader::The()) gpu->SnapshotObject(*copy);
+  }
   return copy;
 }
 

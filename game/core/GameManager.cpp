@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Resources.h"
 #include "game/core/AudioClipFiles.h"
 #include "game/core/GameEventManager.h"
@@ -14,6 +15,7 @@
 #include "game/content/PippetLulo.h"
 #include "game/progression/AllItemData.h"
 #include "game/progression/PlayerData.h"
+#include "game/progression/ProgressionHooks.h"
 #include "game/run/Runner.h"
 #include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
@@ -52,6 +54,7 @@ void GameManager::onCreate() {
     return;
   }
   s_the.claim(this);
+  InstallProgressionHooks();
   engine::Time::setTargetFrameRate(60);
   SubscribeAll(true);
   SetPlayerSavedSoundSettings();
@@ -98,6 +101,26 @@ void GameManager::SubscribeAll(bool on) {
   bindSet(GE::FedoraHit, &GameManager::FedoraHit);
 }
 
+// What the profile and the text loader ask of the game flow. Each hook looks the manager up
+// at call time, so none outlives it.
+void GameManager::InstallProgressionHooks() {
+  ProgressionHooks& hooks = ProgressionHooks::get();
+  hooks.isInGamePlay = [] { return IsInGamePlay(); };
+  hooks.isScoreMultiplierOn = [] {
+    const GameManager* gm = The();
+    return gm && gm->m_isScoreMultiplierOn;
+  };
+  hooks.fileLoad = [](const std::string& path, const std::function<void(const std::string&)>& done) {
+    if (GameManager* gm = The()) gm->FileLoad(path, done);
+    else engine::Log::error("FileLoad: no GameManager to fetch " + path);
+  };
+  hooks.doLanguageBillboards = [] {
+    if (GameManager* gm = The()) gm->DoLanguageBillboards();
+  };
+  hooks.missionNotification = [](Mission* m) { MainMenuEventManager::TriggerMissionNotification(m); };
+  hooks.meterNotification = [](int meters) { MainMenuEventManager::TriggerShowMeterNotification(meters); };
+}
+
 void GameManager::onStart() {
   if (!IsTheInstance()) return;
   PersistentObject::Keep(&sceneObject());
@@ -106,6 +129,11 @@ void GameManager::onStart() {
     engine::Log::warning("GameManager: no TimerManager; the run stopwatch is kept by the manager itself");
     m_InGameStopWatch = std::make_shared<StopWatch>();
   }
+  engine::Screen::setAutorotateToLandscapeLeft(false);
+  engine::Screen::setAutorotateToLandscapeRight(false);
+  engine::Screen::setAutorotateToPortrait(true);
+  engine::Screen::setAutorotateToPortraitUpsideDown(true);
+  engine::Screen::setOrientation(engine::ScreenOrientation::AutoRotation);
   InitPersistentData();
   PlayerData::SetNewMissions();
   ApplyFogColour();
@@ -178,8 +206,39 @@ void GameManager::StartMainMenu() {
 }
 
 void GameManager::ResetAllPlayerData() {
-  PlayerData::ResetRoundCounters();
-  PlayerData::ContinueCost(PlayerData::m_baseContinueCost);
+  using P = PlayerData;
+  P::RoundMeters(0);
+  P::RoundTokens(0);
+  P::RoundScore(0);
+  P::RoundGadgetUses(0);
+  P::RoundWindowsBroken(0);
+  P::RoundHasFiredMaxedOutWeapon(false);
+  P::m_RoundDidUseJumpStart = false;
+  P::RoundHasCollectedItemFromBabyHead(false);
+  P::RoundBabyHeadSeenCount(0);
+  P::RoundPippetSeenCount(0);
+  P::RoundHasCollectedFedoraFromBabyHead(false);
+  P::RoundJumpOverBoxesCount(0);
+  P::RoundJumpOverBotsCount(0);
+  P::RoundPlayerSlidesUnderObstacles(0);
+  P::RoundMalvornEncounterCount(0);
+  P::RoundFedoras(0);
+  P::RoundScoreBonus(0);
+  P::RoundBossDefeats(0);
+  P::RoundBossEncounters(0);
+  P::RoundBossBonusScore(0);
+  P::RoundPlayerSlides(0);
+  P::RoundContinues(0);
+  P::RoundMaxPowerGadgetFire(0);
+  P::RoundPowerups(0);
+  P::RoundInvincibility(0);
+  P::RoundScoreMultipliers(0);
+  P::RoundMagnetizers(0);
+  P::RoundEaglePowerUpCount(0);
+  P::RoundScenesChanged(0);
+  P::RoundJumps(0);
+  P::RoundBouncesWhileInvincible(0);
+  P::ContinueCost(P::m_baseContinueCost);
 }
 
 void GameManager::GameIntro() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "game/progression/LocalTextManager.h"
 
 namespace engine {
 class Material;
@@ -52,7 +53,7 @@ class GameManager : public engine::Cloneable<GameManager> {
   };
 
   // Called with a fetched file's whole text; "" when it could not be read.
-  using FileDoneLoad = std::function<void(const std::string&)>;
+  using FileDoneLoad = LocalTextManager::FileDoneLoad;
 
   // The registered instance, else the one on the object named "GameManager", else none.
   static GameManager* The();
@@ -164,6 +165,7 @@ class GameManager : public engine::Cloneable<GameManager> {
 
  private:
   bool IsTheInstance() const;
+  static void InstallProgressionHooks();
   void ApplyFogColour();
   // A channel being destroyed is forgotten, so that no list keeps a dead object.
   friend class SoundHandler;

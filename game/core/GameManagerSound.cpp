@@ -38,12 +38,12 @@ std::string numbered(const std::string& stem, int count) {
 }  // namespace
 
 void GameManager::m_SoundEnabled(bool on) {
-  ZorviniCloudManager::The().SetItem(kSoundKey, on ? 1 : 0);
+  if (ZorviniCloudManager* store = ZorviniCloudManager::The()) store->SetItem(kSoundKey, on ? 1 : 0);
   g_SoundEnabled = on;
 }
 
 void GameManager::m_MusicEnabled(bool on) {
-  ZorviniCloudManager::The().SetItem(kMusicKey, on ? 1 : 0);
+  if (ZorviniCloudManager* store = ZorviniCloudManager::The()) store->SetItem(kMusicKey, on ? 1 : 0);
   g_MusicEnabled = on;
   if (g_MusicSource) {
     if (engine::AudioSource* src = g_MusicSource->Source()) src->setVolume(on ? 1.0f : 0.0f);
@@ -60,9 +60,9 @@ void GameManager::SetPlayerSavedSoundSettings() {
     m_SoundEnabled(true);
     return;
   }
-  ZorviniCloudManager& store = ZorviniCloudManager::The();
-  m_MusicEnabled(store.GetBoolItem(kMusicKey));
-  m_SoundEnabled(store.GetBoolItem(kSoundKey));
+  const ZorviniCloudManager* store = ZorviniCloudManager::The();
+  m_MusicEnabled(store && store->GetBoolItem(kMusicKey));
+  m_SoundEnabled(store && store->GetBoolItem(kSoundKey));
 }
 
 float GameManager::PlayClip(const std::string& clip) {
@@ -149,7 +149,7 @@ void GameManager::PauseSoundClips() {
 void GameManager::ResumeSoundClips() {
   for (auto* list : {&m_UsedChannels, &m_SoundLoopChannels})
     for (engine::SceneObject* obj : *list)
-      if (SoundHandler* h = handlerOf(obj); h && h->Source()) h->Source()->unPause();
+      if (SoundHandler* h = handlerOf(obj); h && h->Source() && h->Source()->isPaused()) h->Source()->unPause();
 }
 
 float GameManager::PlayMusic(const std::string& track) {

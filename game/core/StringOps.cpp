@@ -27,18 +27,4 @@ std::string StringOps::InsertLineFeeds(std::string_view s, int index) {
   return out;
 }
 
-std::string StringOps::FormatN0(int64_t value) {
-  const bool negative = value < 0;
-  uint64_t magnitude = negative ? 0ull - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  std::string digits = std::to_string(magnitude);
-  std::string out;
-  out.reserve(digits.size() + digits.size() / 3 + 1);
-  if (negative) out.push_back('-');
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
-  }
-  return out;
-}
-
 }  // namespace game

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,6 @@ class StringOps {
   // s cut into pieces of `index` characters, each followed by "\n". An index below 1 is
   // refused with a log line and s comes back unchanged.
   static std::string InsertLineFeeds(std::string_view s, int index);
-  // A whole number with thousands separators, as shown on the screens: 1234567 -> "1,234,567".
-  static std::string FormatN0(int64_t value);
 };
 
 }  // namespace game

@@ -66,7 +66,7 @@ void GlobalGUIManager::InitAllUINow() {
 
 void GlobalGUIManager::HandleUseJumpStart() {
   GameEventManager::TriggerCopterBoostOn();
-  PlayerData::UsedJumpStarts(PlayerData::UsedJumpStarts() + 1);
+  PlayerData::TotalUsedJumpStarts(PlayerData::TotalUsedJumpStarts() + 1);
   PlayerData::m_RoundDidUseJumpStart = true;
   PlayerData::JumpStarts(PlayerData::m_jumpStarts - 1);
 }

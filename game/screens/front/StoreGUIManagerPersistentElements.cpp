@@ -1,7 +1,6 @@
 #include "game/screens/front/StoreGUIManagerPersistentElements.h"
 
 #include "engine/core/Singleton.h"
-#include "game/core/StringOps.h"
 #include "game/progression/PlayerData.h"
 
 namespace game {
@@ -15,8 +14,8 @@ StoreGUIManagerPersistentElements* StoreGUIManagerPersistentElements::The() { re
 void StoreGUIManagerPersistentElements::onCreate() { s_the.claim(this); }
 
 void StoreGUIManagerPersistentElements::UpdateMoney() {
-  m_TokensText = StringOps::FormatN0(PlayerData::playerTokens());
-  m_FedorasText = StringOps::FormatN0(PlayerData::playerFedoras());
+  m_TokensText = PlayerData::FormatN0(PlayerData::playerTokens());
+  m_FedorasText = PlayerData::FormatN0(PlayerData::playerFedoras());
 }
 
 }  // namespace game

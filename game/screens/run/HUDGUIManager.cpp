@@ -1,7 +1,6 @@
 #include "game/screens/run/HUDGUIManager.h"
 
 #include "engine/core/Singleton.h"
-#include "game/core/StringOps.h"
 #include "game/progression/PlayerData.h"
 
 namespace game {
@@ -13,7 +12,7 @@ engine::Singleton<HUDGUIManager> s_the{"HUDGUIManager"};
 HUDGUIManager& HUDGUIManager::The() { return *s_the.findOrCreate(); }
 
 void HUDGUIManager::UpdateTokens(int32_t tokenVal) {
-  m_TokensText = StringOps::FormatN0(PlayerData::RoundTokens());
+  m_TokensText = PlayerData::FormatN0(PlayerData::RoundTokens());
   m_ShownScore += tokenVal;
 }
 
