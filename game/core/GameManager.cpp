@@ -41,6 +41,8 @@ GameManager::~GameManager() = default;
 
 GameManager* GameManager::The() { return s_the.findByName(); }
 
+GameManager* GameManager::Registered() { return s_the.get(); }
+
 bool GameManager::IsTheInstance() const { return s_the.get() == this; }
 
 bool GameManager::IsInGamePlay() {

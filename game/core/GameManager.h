@@ -57,6 +57,8 @@ class GameManager : public engine::Cloneable<GameManager> {
 
   // The registered instance, else the one on the object named "GameManager", else none.
   static GameManager* The();
+  // The registered instance only, without a search (safe while scenes are being torn down).
+  static GameManager* Registered();
 
   static GameplayState currentGameplayState() { return m_currentGameplayState; }
   static bool IsInGamePlay();

@@ -29,7 +29,7 @@ void SoundHandler::onStart() { Source(); }
 void SoundHandler::remapReferences(const engine::CloneMap& map) { map.remapInPlace(source); }
 
 void SoundHandler::onDestroy() {
-  if (GameManager* gm = GameManager::The()) gm->ForgetChannel(*this);
+  if (GameManager* gm = GameManager::Registered()) gm->ForgetChannel(*this);
 }
 
 std::string SoundHandler::MusicTrackClip() const {
