@@ -542,6 +542,11 @@ void World::runRoutines(bool endOfFrame) {
   for (size_t i = 0; i < routines_.size(); ++i) {
     RoutineEntry& e = routines_[i];
     if (e.dead) continue;
+    if (e.owner->isDestroyed()) {  // ends at once, though the owner is freed at the end of the frame
+      e.dead = true;
+      e.state->done = true;
+      continue;
+    }
     auto h = e.routine.handle();
     auto& p = h.promise();
     bool ready = false;
