@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "tests/support/WorldTest.h"
+#include "tests/support/MathExpect.h"
 
 namespace {
 using engine::Quaternion;
@@ -11,12 +12,8 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
 
-void expectNear(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
-void expectSameRotation(const Quaternion& a, const Quaternion& b) { EXPECT_LT(Quaternion::angle(a, b), 1e-2f); }
+using rrtest::expectNear;
+using rrtest::expectSameRotation;
 
 class Transforms : public rrtest::WorldTest {
  protected:
