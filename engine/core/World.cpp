@@ -520,6 +520,7 @@ void SceneManager::keepAcrossLoads(SceneObject& object) {
 RoutineHandle World::startRoutine(Component& owner, Routine r) {
   if (owner.isDestroyed() || !r.valid() || r.done()) return {};
   auto state = std::make_shared<RoutineState>();
+  owner.scheduled_ = true;
   auto h = r.handle();
   h.promise().owner = &owner;
   routines_.push_back({&owner, std::move(r), state, Time::frameCount(), -1, false});
