@@ -10,6 +10,7 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -19,6 +20,7 @@
 #include "game/content/MiniGameManager.h"
 #include "game/content/PippetLulo.h"
 #include "game/core/AudioClipFiles.h"
+#include "game/core/GameEventManager.h"
 #include "game/core/GameInput.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePlay.h"
