@@ -109,6 +109,22 @@ GLuint compile(GLenum kind, const char* src) {
   return s;
 }
 
+// A fresh record in `items` (reusing a freed one); returns its 1-based id.
+template <class T>
+uint32_t takeSlot(std::vector<T>& items, std::vector<uint32_t>& freeIds) {
+  uint32_t id;
+  if (!freeIds.empty()) {
+    id = freeIds.back();
+    freeIds.pop_back();
+  } else {
+    items.emplace_back();
+    id = static_cast<uint32_t>(items.size());
+  }
+  items[id - 1] = T{};
+  items[id - 1].used = true;
+  return id;
+}
+
 uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 class GlRenderBackend final : public RenderBackend {
@@ -395,17 +411,8 @@ class GlRenderBackend final : public RenderBackend {
   GlMesh& meshFor(const Mesh& mesh) {
     Mesh::GpuSlot& s = mesh.gpu();
     if (s.backendGeneration != generation() || s.id == 0) {
-      uint32_t id;
-      if (!freeMeshIds_.empty()) {
-        id = freeMeshIds_.back();
-        freeMeshIds_.pop_back();
-      } else {
-        meshes_.emplace_back();
-        id = static_cast<uint32_t>(meshes_.size());
-      }
+      uint32_t id = takeSlot(meshes_, freeMeshIds_);
       GlMesh& m = meshes_[id - 1];
-      m = GlMesh{};
-      m.used = true;
       glGenVertexArrays(1, &m.vao);
       glGenBuffers(1, &m.vbo);
       glGenBuffers(1, &m.ibo);
@@ -482,17 +489,8 @@ class GlRenderBackend final : public RenderBackend {
   GlTexture& textureFor(const Texture& tex) {
     Texture::GpuSlot& s = tex.gpu();
     if (s.backendGeneration != generation() || s.id == 0) {
-      uint32_t id;
-      if (!freeTextureIds_.empty()) {
-        id = freeTextureIds_.back();
-        freeTextureIds_.pop_back();
-      } else {
-        textures_.emplace_back();
-        id = static_cast<uint32_t>(textures_.size());
-      }
+      uint32_t id = takeSlot(textures_, freeTextureIds_);
       GlTexture& t = textures_[id - 1];
-      t = GlTexture{};
-      t.used = true;
       glGenTextures(1, &t.tex);
       s = {};
       s.id = id;
