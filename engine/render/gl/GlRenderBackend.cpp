@@ -25,20 +25,22 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;  // per instance
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec2 vUV;
 out vec4 vColor;
-out vec3 vNormal;
 out vec3 vWorld;
 void main() {
   vec4 w = aModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
-#if LIT
-  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-#else
-  vNormal = aNormal;
-#endif
   vUV = aUV * uTexST.xy + uTexST.zw;
   vColor = aColor;
+#if LIT
+  // One directional light, per vertex: exact on flat faces, and cheap on a software rasteriser.
+  vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  vColor.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+#endif
   gl_Position = uViewProj * w;
 }
 )";
@@ -46,14 +48,10 @@ void main() {
 const char* kFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
-in vec3 vNormal;
 in vec3 vWorld;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform float uCutoff;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
 uniform vec3 uEye;
@@ -62,10 +60,6 @@ void main() {
   vec4 c = texture(uTex, vUV) * uColor * vColor;
 #if CUTOFF
   if (c.a < uCutoff) discard;
-#endif
-#if LIT
-  float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
-  c.rgb *= uAmbient + uLightColor * d;
 #endif
 #if FOG > 0
   float dist = length(vWorld - uEye);
