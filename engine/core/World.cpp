@@ -126,20 +126,24 @@ void World::runFrame(double rawDelta) {
 
 World::HookId World::addHook(FramePhase phase, std::function<void()> fn) {
   HookId id = nextHook_++;
-  hooks_.push_back({id, phase, std::move(fn)});
+  hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(fn), false}));
   return id;
 }
 
 void World::removeHook(HookId id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  for (auto& h : hooks_)
+    if (h->id == id) h->removed = true;
+  // A running hook may be the one removed: its node goes once no hook runs.
+  if (hookDepth_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 void World::runHooks(FramePhase phase) {
-  for (size_t i = 0; i < hooks_.size(); ++i)
-    if (hooks_[i].phase == phase) {
-      auto fn = hooks_[i].fn;  // a hook may add or remove hooks
-      fn();
-    }
+  ++hookDepth_;
+  for (size_t i = 0; i < hooks_.size(); ++i) {
+    Hook* h = hooks_[i].get();
+    if (!h->removed && h->phase == phase) h->fn();
+  }
+  if (--hookDepth_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 void World::applicationPause(bool paused) {

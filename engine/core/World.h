@@ -126,9 +126,11 @@ class World {
     HookId id;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed;
   };
-  std::vector<Hook> hooks_;
+  std::vector<std::unique_ptr<Hook>> hooks_;  // stable nodes: a hook may add or remove hooks
   HookId nextHook_ = 1;
+  int hookDepth_ = 0;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // [0] the persistent scene, then the loaded ones
   Scene* active_ = nullptr;
