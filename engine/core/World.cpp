@@ -76,7 +76,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onFixedUpdate();
+      if (dispatchable(c)) c->onFixedUpdate();
     }
   }
 
@@ -84,7 +84,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+      if (dispatchable(c)) c->onUpdate();
     }
   }
 
@@ -96,7 +96,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();
+      if (dispatchable(c)) c->onLateUpdate();
     }
   }
 
@@ -106,7 +106,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onOverlay();
+      if (dispatchable(c)) c->onOverlay();
     }
   }
 

@@ -115,6 +115,9 @@ class World {
   void cancelInvokesOf(const Component& c, std::string_view name, bool all);
 
   void runHooks(FramePhase phase);
+  // Gets this frame's per-frame hooks: started, and enabled on an active object (the last of
+  // onEnable/onDisable it heard was onEnable), and not destroyed.
+  static bool dispatchable(const Component* c);
 
   std::vector<Component*> registry_;  // creation order; null where one was torn down
   std::vector<Component*> startQueue_;
@@ -155,6 +158,10 @@ class World {
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+inline bool World::dispatchable(const Component* c) {
+  return c && c->started_ && c->enabledState_ && !c->isDestroyed();
+}
+
 template <class Fn>
 void World::forEachActive(Fn&& fn) const {
   const size_t n = registry_.size();
