@@ -46,6 +46,8 @@ void World::reset() {
   w.componentDestroyQueue_.clear();
   w.building_ = 0;
   w.routineDepth_ = 0;
+  w.hookDepth_ = 0;
+  w.unloading_ = nullptr;
   w.inFrame_ = false;
   TemplateLibrary::clear();
   sceneRegistry().clear();
