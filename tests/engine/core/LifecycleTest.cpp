@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ struct MidUpdateCase {
   Strings frame;
   Strings nextFrame;
 };
+void PrintTo(const MidUpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class LifecycleMidUpdate : public Lifecycle, public ::testing::WithParamInterface<MidUpdateCase> {};
 
