@@ -30,6 +30,8 @@ class HeadlessDriver final : public PlatformDriver {
   void pollEvents() override {
     script_.run(frame_++, Screen::width(), Screen::height());
     Input::beginFrame(static_cast<float>(frameDelta()));
+    Graphics::ensureHook();
+    Audio::ensureHook();
   }
   double frameDelta() override { return 1.0 / 60.0; }
   void endFrame() override {}

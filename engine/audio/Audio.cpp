@@ -19,8 +19,9 @@ struct State {
   std::vector<const AudioSource*> owners;
   World::HookId hook = 0;
 };
+// Never destroyed: meshes, textures and clips in static caches release into it at exit.
 State& st() {
-  static State s;
+  static State& s = *new State;
   return s;
 }
 void sizeOwners() {
@@ -45,7 +46,9 @@ AudioBackend& Audio::backend() {
 void Audio::setBackend(std::unique_ptr<AudioBackend> b) {
   auto& s = st();
   // Sources keep their channel numbers, but no channel is theirs any more.
+  std::unique_ptr<AudioBackend> old = std::move(s.backend);
   s.backend = b ? std::move(b) : std::make_unique<NullAudioBackend>();
+  old.reset();
   sizeOwners();
   music_.reset();
 }

@@ -32,8 +32,9 @@ struct State {
   size_t lastDraws = 0, frameDraws = 0;
   bool camerasDirty = false;
 };
+// Never destroyed: meshes, textures and clips in static caches release into it at exit.
 State& st() {
-  static State s;
+  static State& s = *new State;
   return s;
 }
 
@@ -59,7 +60,7 @@ bool drawBefore(const DrawItem& a, const DrawItem& b) {
 }
 }  // namespace
 
-Color Graphics::clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
+Color Graphics::clearColor_{0.08f, 0.09f, 0.12f, 1.0f};
 
 RenderBackend& Graphics::backend() {
   auto& s = st();
@@ -69,8 +70,10 @@ RenderBackend& Graphics::backend() {
 
 void Graphics::setBackend(std::unique_ptr<RenderBackend> b) {
   auto& s = st();
-  s.backend = std::move(b);
-  if (!s.backend) s.backend = std::make_unique<NullRenderBackend>();
+  // The old backend goes last, so that what it releases finds the new one in place.
+  std::unique_ptr<RenderBackend> old = std::move(s.backend);
+  s.backend = b ? std::move(b) : std::make_unique<NullRenderBackend>();
+  old.reset();
 }
 
 bool Graphics::isRealBackend() { return backend().isReal(); }

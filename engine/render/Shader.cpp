@@ -25,7 +25,7 @@ std::shared_ptr<Shader> Shader::find(std::string_view name) {
       std::make_shared<Shader>("Unlit/Texture", 0, P::Unlit, BlendMode::Opaque, true, CullMode::Back, 0.0f, true, 2000),
       std::make_shared<Shader>("Unlit/Cutout", 1, P::Unlit, BlendMode::Opaque, true, CullMode::Back, 0.5f, true, 2450),
       std::make_shared<Shader>("Lit/Diffuse", 2, P::Lit, BlendMode::Opaque, true, CullMode::Back, 0.0f, true, 2000),
-      std::make_shared<Shader>("Unlit/Transparent", 3, P::Unlit, BlendMode::Alpha, false, CullMode::Off, 0.0f, true,
+      std::make_shared<Shader>("Unlit/Transparent", 3, P::Unlit, BlendMode::Alpha, false, CullMode::Off, 0.0f, false,
                                3000),
       std::make_shared<Shader>("Particles/Alpha", 4, P::Unlit, BlendMode::Alpha, false, CullMode::Off, 0.0f, false,
                                3000),

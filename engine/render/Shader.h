@@ -12,7 +12,7 @@ enum class CullMode { Off, Back, Front };
 // texture by the material colour and the vertex colour, and applies the global fog when the
 // material allows it.
 //   "Unlit/Texture"      opaque, no lighting
-//   "Unlit/Transparent"  alpha blended, depth test on, no depth write, culling off (UI, sprites)
+//   "Unlit/Transparent"  alpha blended, depth test on, no depth write, culling off, no fog (UI)
 //   "Unlit/Cutout"       opaque with alpha test (cutoff 0.5)
 //   "Lit/Diffuse"        one directional light plus ambient
 //   "Particles/Alpha"    alpha blended billboards, no fog
