@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Resources.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -288,6 +289,29 @@ TEST(TextsFolders, AreExactlyTheTenLanguages) {
     if (entry.is_directory()) found.insert(entry.path().filename().string());
   }
   EXPECT_EQ(found, std::set<std::string>(kLanguages.begin(), kLanguages.end()));
+}
+
+// The game reaches a language's files as "StreamingAssets/<Folder>/<Base>" and the English
+// fallback as "StreamingAssets/english/<Base>": both must resolve through the resource loader.
+class TextsResources : public rrtest::WorldTest {};
+
+TEST_F(TextsResources, EveryFileIsFoundByTheGamesPaths) {
+  useGameResources();
+  std::vector<std::string> faults;
+  for (const std::string& language : kLanguages) {
+    for (const std::string& file : kFiles) {
+      const std::string path = "StreamingAssets/" + language + "/" + file;
+      if (!engine::Resources::loadText(path, {"txt"})) faults.push_back(path + " is not found");
+    }
+  }
+  for (const std::string& file : kFiles) {
+    bool ok = false;
+    const std::string english = readWhole(fileOf("English", file), &ok);
+    if (engine::Resources::loadText("StreamingAssets/english/" + file, {"txt"}) != english) {
+      faults.push_back("StreamingAssets/english/" + file + " does not give the English file");
+    }
+  }
+  expectNoFaults(faults);
 }
 
 class TextsOfLanguage : public ::testing::TestWithParam<std::string> {};
