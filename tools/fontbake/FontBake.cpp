@@ -1,11 +1,12 @@
 // Bakes one bitmap font: a glyph page, its one-frame atlas table and the glyph table text.
 //
-//   fontbake <font file> <face index> <pixel size> <embolden px> <name> <outDir> [text folder ...]
+//   fontbake <font file> <face index> <pixel size> <embolden px> <name> <outDir> [[+]text folder ...]
 //
 // Writes <outDir>/<name>2x.txt (the glyph table, "\r\n" line ends), <outDir>/<name>Tex2x.png
 // and <outDir>/<name>Tex2x.json (an atlas whose only frame is "<name>.png", the page).
 // The glyph set is ASCII plus every character of the *.txt files in the text folders; with
-// no text at all it is ASCII, Latin-1 and Cyrillic.
+// no text at all it is ASCII, Latin-1 and Cyrillic. A folder written "+folder" holds characters
+// the font always carries.
 
 #include "tools/common/AtlasPage.h"
 
@@ -79,10 +80,13 @@ int main(int argc, char** argv) {
     for (uint32_t c = 32; c < 127; ++c) codes.insert(c);
     bool anyText = false;
     for (int a = 7; a < argc; ++a) {
+        // "+dir": characters the font always holds, not the text of a language.
+        const bool always = argv[a][0] == '+';
+        const fs::path dir = always ? fs::path(argv[a] + 1) : fs::path(argv[a]);
         std::error_code ec;
-        if (!fs::is_directory(argv[a], ec)) continue;
+        if (!fs::is_directory(dir, ec)) continue;
         std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(argv[a], ec))
+        for (const auto& e : fs::directory_iterator(dir, ec))
             if (e.is_regular_file() && e.path().extension() == ".txt") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         for (const auto& f : files) {
@@ -90,7 +94,7 @@ int main(int argc, char** argv) {
             std::stringstream ss;
             ss << in.rdbuf();
             collect(ss.str(), codes);
-            anyText = true;
+            anyText = anyText || !always;
         }
     }
     if (!anyText) {
