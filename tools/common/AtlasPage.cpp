@@ -40,14 +40,18 @@ bool pack(std::vector<PackItem>& items, int padding, int maxSize, int& pageW, in
         if (ha != hb) return ha > hb;
         return a.name < b.name;
     });
-    for (int h = 64; h <= maxSize; h *= 2) {
-        for (int w : {h, h * 2}) {
-            if (w > maxSize) continue;
-            if (tryPack(items, padding, w, h)) {
-                pageW = w;
-                pageH = h;
-                return true;
-            }
+    // Smallest page first: power-of-two widths, heights in steps of up to 256.
+    std::vector<std::pair<int, int>> sizes;
+    for (int w = 64; w <= maxSize; w *= 2)
+        for (int h = w / 4; h <= std::min(maxSize, w * 2); h += std::min(256, std::max(16, w / 4))) sizes.push_back({w, h});
+    std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
+        return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second : a.first < b.first;
+    });
+    for (const auto& [w, h] : sizes) {
+        if (tryPack(items, padding, w, h)) {
+            pageW = w;
+            pageH = h;
+            return true;
         }
     }
     return false;

@@ -16,7 +16,8 @@ struct PackItem {
 };
 
 // Places every item (no rotation, no trimming) with `padding` pixels around each, on the
-// smallest power-of-two page that holds them all, trying sizes up to maxSize. Items are
+// smallest page that holds them all (power-of-two width, height in steps of up to 256),
+// up to maxSize on each side. Items are
 // placed in a fixed order (tallest first, then by name) so the result is reproducible.
 // Returns false when they do not fit.
 bool pack(std::vector<PackItem>& items, int padding, int maxSize, int& pageW, int& pageH);

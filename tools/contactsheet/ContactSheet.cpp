@@ -106,7 +106,7 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 bool atlasSheet(const std::string& base, cairo_surface_t* page, const std::vector<Frame>& frames, const fs::path& out) {
-    const int cell = 200, cols = 8, labelH = 22;
+    const int cell = 200, cols = 10, labelH = 22;
     const int rows = static_cast<int>((frames.size() + cols - 1) / cols);
     const int W = cols * cell, H = 60 + rows * (cell + labelH);
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
