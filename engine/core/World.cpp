@@ -133,6 +133,12 @@ void World::removeHook(HookId id) {
   std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
+bool World::hasHook(HookId id) const {
+  for (const Hook& h : hooks_)
+    if (h.id == id) return true;
+  return false;
+}
+
 void World::runHooks(FramePhase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i)
     if (hooks_[i].phase == phase) {
