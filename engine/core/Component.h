@@ -83,12 +83,14 @@ class Component : public Lifetime {
  private:
   friend class World;
   friend class SceneObject;
+  void schedule(std::string_view name, float delay, float period, bool repeat, std::function<void()> fn);
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool enabledState_ = false;  // the last of onEnable/onDisable that ran was onEnable
   bool inStartQueue_ = false;
+  bool scheduled_ = false;  // has had routines or delayed calls, which must end with it
   size_t registryIndex_ = ~size_t{0};
 };
 

@@ -31,6 +31,7 @@ void World::reset() {
   // Unload in reverse, so the persistent scene goes last.
   while (!w.scenes_.empty()) {
     w.unloadScene(*w.scenes_.back());
+    if (w.active_ == w.scenes_.back().get()) w.active_ = nullptr;
     w.scenes_.pop_back();
   }
   w.active_ = nullptr;
@@ -131,6 +132,12 @@ World::HookId World::addHook(FramePhase phase, std::function<void()> fn) {
 
 void World::removeHook(HookId id) {
   std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+bool World::hasHook(HookId id) const {
+  for (const Hook& h : hooks_)
+    if (h.id == id) return true;
+  return false;
 }
 
 void World::runHooks(FramePhase phase) {
@@ -350,6 +357,7 @@ void World::compactRegistry() {
 }
 
 Scene& World::targetSceneForNewObjects() {
+  if (unloading_) return *unloading_;
   if (!active_) {
     if (scenes_.empty()) scenes_.push_back(std::make_unique<Scene>("Persistent"));
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
@@ -362,14 +370,16 @@ Scene& World::targetSceneForNewObjects() {
 // Scenes
 
 void World::unloadScene(Scene& s) {
+  // Objects that hooks create meanwhile land in this scene and end with it.
+  Scene* outer = unloading_;
+  unloading_ = &s;
   // Tear down every root with its hooks, newest last.
+  std::vector<SceneObject*> tree;
   while (!s.roots_.empty()) {
     SceneObject& r = *s.roots_.back();
-    if (!r.pendingDestroy_) {
-      std::vector<SceneObject*> tree;
-      markTree(r, tree);
-      for (SceneObject* t : tree) t->pendingDestroy_ = true;
-    }
+    tree.clear();
+    markTree(r, tree);
+    for (SceneObject* t : tree) t->pendingDestroy_ = true;
     std::vector<Component*> comps;
     endHooks(r, comps);
     for (Component* c : comps)
@@ -383,10 +393,21 @@ void World::unloadScene(Scene& s) {
         teardownComponent(*c);
         c->created_ = false;
       }
+    // The tree is freed now: nothing queued may point into it any more.
+    tree.clear();
+    markTree(r, tree);
+    forgetQueued(tree);
     // Hooks may have added roots; drop this one by identity.
     std::erase_if(s.roots_, [&r](const std::unique_ptr<SceneObject>& p) { return p.get() == &r; });
   }
-  std::erase_if(destroyQueue_, [](SceneObject* o) { return o->scene() == nullptr; });
+  unloading_ = outer;
+}
+
+void World::forgetQueued(const std::vector<SceneObject*>& tree) {
+  if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+  std::unordered_set<const SceneObject*> gone(tree.begin(), tree.end());
+  std::erase_if(destroyQueue_, [&](SceneObject* o) { return gone.count(o) > 0; });
+  std::erase_if(componentDestroyQueue_, [&](Component* c) { return gone.count(c->owner_) > 0; });
 }
 
 void World::loadSceneNow(const std::string& name) {
@@ -505,6 +526,7 @@ void SceneManager::keepAcrossLoads(SceneObject& object) {
 RoutineHandle World::startRoutine(Component& owner, Routine r) {
   if (owner.isDestroyed() || !r.valid() || r.done()) return {};
   auto state = std::make_shared<RoutineState>();
+  owner.scheduled_ = true;
   auto h = r.handle();
   h.promise().owner = &owner;
   routines_.push_back({&owner, std::move(r), state, Time::frameCount(), -1, false});
@@ -527,6 +549,11 @@ void World::runRoutines(bool endOfFrame) {
   for (size_t i = 0; i < routines_.size(); ++i) {
     RoutineEntry& e = routines_[i];
     if (e.dead) continue;
+    if (e.owner->isDestroyed()) {  // ends at once, though the owner is freed at the end of the frame
+      e.dead = true;
+      e.state->done = true;
+      continue;
+    }
     auto h = e.routine.handle();
     auto& p = h.promise();
     bool ready = false;

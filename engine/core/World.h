@@ -46,6 +46,8 @@ class World {
   using HookId = uint64_t;
   HookId addHook(FramePhase phase, std::function<void()> fn);
   void removeHook(HookId id);
+  // Whether the hook is still installed (World::reset drops every hook).
+  bool hasHook(HookId id) const;
 
   // Calls onApplicationPause on every live component.
   void applicationPause(bool paused);
@@ -86,6 +88,8 @@ class World {
   void loadSceneNow(const std::string& name);
   void stepAsyncLoads();
   void unloadScene(Scene& s);
+  // Drops the queued destructions that point into a tree about to be freed.
+  void forgetQueued(const std::vector<SceneObject*>& tree);
 
   // Routines and delayed calls.
   struct RoutineEntry {
@@ -130,6 +134,7 @@ class World {
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // [0] the persistent scene, then the loaded ones
   Scene* active_ = nullptr;
+  Scene* unloading_ = nullptr;  // the scene whose roots are being torn down
   std::string pendingLoad_;
   struct AsyncLoad {
     std::string name;

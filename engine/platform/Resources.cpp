@@ -151,7 +151,9 @@ std::optional<std::string> PackedFile::read(std::string_view pathOrUrl) {
   size_t scheme = pathOrUrl.find("://");
   if (scheme == std::string_view::npos) {
     if (auto t = Resources::loadText(pathOrUrl)) return t;
+    if (!Resources::isSafeRelativePath(pathOrUrl)) return std::nullopt;  // refused and logged by the lookups
     if (auto f = Resources::findExact(pathOrUrl)) return slurp(*f);
+    Log::warning("could not read \"" + std::string(pathOrUrl) + "\": there is no file packed with the game at that path");
     return std::nullopt;
   }
   std::string_view kind = pathOrUrl.substr(0, scheme);

@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+
+namespace engine {
+
+class AnimationClip;
+class Transform;
+
+// Samples weighted clips and writes the blended pose into the transforms below a root,
+// once a frame. The rules, per animated value (a transform channel or a named float):
+//  - layers are taken from the highest down; a layer takes as much of the remaining
+//    weight (starting at 1) as its states hold, and shares it by their weights;
+//  - the result is the weighted average of what the layers took, so a value driven by
+//    any state gets a full pose, even while that state fades in from nothing;
+//  - additive contributions then add their change since the clip's first key, scaled by
+//    their weight (rotations turn by their change), on top of the blend, or on top of the
+//    value the transform had when it was first animated.
+// Values that no contribution drives this frame are left alone.
+class PoseBlender {
+ public:
+  // Adds a clip sampled at `time` for this frame.
+  void add(const std::shared_ptr<AnimationClip>& clip, float time, float weight, int layer, bool additive);
+  // Blends what was added since the last apply into the transforms below `root`.
+  void apply(Transform& root);
+  // The blended value of a float curve (its path and name); `fallback` when none was ever set.
+  float floatValue(std::string_view name, std::string_view path, float fallback) const;
+  // Forgets the bound values (for a copy of the component).
+  void clear();
+
+ private:
+  using Value = AnimationCurve::Value;
+  struct Binding {
+    std::string path;
+    CurveProperty property;
+    std::string floatName;
+    Value rest{0, 0, 0, 0};
+    bool hasRest = false;
+    bool missingLogged = false;
+    // Per-frame accumulation.
+    Value acc{}, layerAcc{}, additive{0, 0, 0, 0};
+    float total = 0.0f, layerSum = 0.0f, remaining = 1.0f;
+    bool touched = false, hasAdditive = false;
+    Value current{0, 0, 0, 0};
+    bool hasCurrent = false;
+  };
+  struct ClipBinding {
+    std::shared_ptr<AnimationClip> clip;
+    std::vector<int> bindings;  // one per curve of the clip
+  };
+  struct Contribution {
+    const ClipBinding* clip;
+    float time, weight;
+    int layer;
+    bool additive;
+  };
+  const ClipBinding& bind(const std::shared_ptr<AnimationClip>& clip);
+  int bindingFor(const AnimationCurve& curve);
+  void closeLayer();
+
+  std::vector<Binding> bindings_;
+  std::unordered_map<std::string, int> bindingIndex_;
+  std::unordered_map<const AnimationClip*, std::unique_ptr<ClipBinding>> clips_;
+  std::vector<Contribution> frame_;
+  std::vector<int> touched_;
+};
+
+}  // namespace engine
