@@ -75,7 +75,7 @@ const StoredValue kProfile[] = {
     {"_ShouldNotShowBossTutorial", Kind::Bool, &P::m_ShouldNotShowBossTutorial, Load::IfPresent, false},
     {"_ShouldNotShowBossTutorialNoGadget", Kind::Bool, &P::m_ShouldNotShowBossTutorialNoGadget, Load::IfPresent,
      false},
-    {"_MaxMissionLevelSeenByUserIndex", Kind::Int, &P::m_maxMissionLevelSeenByUserIndex, Load::IfPresent, false, 0,
+    {"_MaxMissionLevelSeenByUserIndex", Kind::Int, &P::m_MaxMissionLevelSeenByUserIndex, Load::IfPresent, false, 0,
      kLastMissionLevelIndex},
 };
 
@@ -318,7 +318,7 @@ void PlayerData::ShouldNotShowBossTutorialNoGadget(bool value) {
   StoreBool("_ShouldNotShowBossTutorialNoGadget", value);
 }
 void PlayerData::MaxMissionLevelSeenByUserIndex(int value) {
-  m_maxMissionLevelSeenByUserIndex = value;
+  m_MaxMissionLevelSeenByUserIndex = value;
   StoreInt("_MaxMissionLevelSeenByUserIndex", value);
 }
 

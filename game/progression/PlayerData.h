@@ -133,7 +133,7 @@ class PlayerData {
   static void ShouldNotShowBossTutorial(bool value);
   static bool ShouldNotShowBossTutorialNoGadget() { return m_ShouldNotShowBossTutorialNoGadget; }
   static void ShouldNotShowBossTutorialNoGadget(bool value);
-  static int MaxMissionLevelSeenByUserIndex() { return m_maxMissionLevelSeenByUserIndex; }
+  static int MaxMissionLevelSeenByUserIndex() { return m_MaxMissionLevelSeenByUserIndex; }
   static void MaxMissionLevelSeenByUserIndex(int value);
 
   static bool DoubleTokensEnabled() { return m_doubleTokensEnabled; }
@@ -314,7 +314,7 @@ class PlayerData {
   inline static bool m_ShouldNotShowTutorial = false;
   inline static bool m_ShouldNotShowBossTutorial = false;
   inline static bool m_ShouldNotShowBossTutorialNoGadget = false;
-  inline static int m_maxMissionLevelSeenByUserIndex = 0;
+  inline static int m_MaxMissionLevelSeenByUserIndex = 0;
   inline static bool m_doubleTokensEnabled = false;
   inline static bool m_tripleTokensEnabled = false;
   inline static int m_doubleTokenAppearTime = 3000;
