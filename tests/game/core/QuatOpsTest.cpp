@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/QuatOps.h"
 #include "game/core/TransformOps.h"
 #include "tests/support/WorldTest.h"
@@ -116,6 +117,19 @@ TEST_F(TransformOpsTest, VelocityClampIsStrictAndLayersReachInactiveChildren) {
   EXPECT_NEAR(v.x, 3.0f, 1e-5f);
   EXPECT_NEAR(v.y, 4.0f, 1e-5f);
   EXPECT_EQ(TransformOps::ConstrainVelocity({0, 0, 0}, -1), Vector3::zero());
+
+  auto& moving = engine::SceneObject::create("Body");
+  auto& body = moving.addComponent<engine::Rigidbody>();
+  TransformOps::SetRigidBodyVelocity(moving.transform(), 6, 8, 0);
+  TransformOps::ConstrainVelocity(moving.transform(), 5);
+  TransformOps::ScaleVelocity(moving.transform(), 2);
+  TransformOps::SetRigidBodyVelocityZ(moving.transform(), 1);
+  EXPECT_NEAR(body.velocity().x, 6.0f, 1e-5f);
+  EXPECT_NEAR(body.velocity().y, 8.0f, 1e-5f);
+  EXPECT_FLOAT_EQ(body.velocity().z, 1.0f);
+  auto& still = engine::SceneObject::create("NoBody");
+  TransformOps::SetRigidBodyVelocityX(still.transform(), 1);
+  EXPECT_TRUE(log.contains("NoBody has no physics body"));
 
   auto& root = engine::SceneObject::create("R");
   auto& child = engine::SceneObject::create("C", &root);
