@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "game/core/AssetGPULoader.h"
 #include "game/core/CacheManager.h"
+#include "game/core/GameInput.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePlay.h"
 #include "game/core/ResourcesMonitor.h"
@@ -21,6 +22,7 @@
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
+#include "game/ui/UIPlatform.h"
 
 namespace game {
 
@@ -90,7 +92,27 @@ void GameScenes::buildTemplates() {
   addChannelTemplate("MusicSource", true);
 }
 
+void GameScenes::connectToolkit() {
+  // The toolkit's touch collection reads the input facade; its button sounds are effects.
+  UIPlatform::Sources& src = UIPlatform::sources();
+  src.touches = [] {
+    std::vector<UITouch> out;
+    const int n = GameInput::touchCount();
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const GameInput::Touch t = GameInput::GetTouch(i);
+      out.push_back(UITouch{t.fingerId, t.position, t.rawPosition, t.deltaPosition, t.deltaTime,
+                            static_cast<UITouchPhase>(static_cast<int>(t.phase))});
+    }
+    return out;
+  };
+  src.playSound = [](const std::string& clip) {
+    if (GameManager* gm = GameManager::The()) gm->PlayClip(clip);
+  };
+}
+
 void GameScenes::registerAll(const engine::LaunchOptions&) {
+  connectToolkit();
   engine::SceneManager::registerScene(kStartScene, buildSplash);
   engine::SceneManager::registerScene(kGameplayScene, buildGameplay);
 }

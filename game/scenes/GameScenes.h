@@ -11,6 +11,8 @@ struct GameScenes {
   static void registerAll(const engine::LaunchOptions& options);
   // The sound-channel templates "SFX" and "MusicSource" (made once).
   static void buildTemplates();
+  // Feeds the 2D toolkit this frame's touches from the input facade and plays its sounds.
+  static void connectToolkit();
   // How many one-shot channels the pool makes up front.
   static constexpr int kSfxChannels = 16;
 };

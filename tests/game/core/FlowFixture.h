@@ -28,6 +28,7 @@
 #include "game/progression/ProgressionHooks.h"
 #include "game/run/Platform.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/UIPlatform.h"
 #include "tests/support/WorldTest.h"
 
 namespace rrtest {
@@ -76,6 +77,7 @@ inline void resetFlowStatics() {
   engine::Resources::clearCache<engine::AudioClip>();
   engine::Input::reset();
   engine::Screen::reset();
+  game::UIPlatform::reset();
 }
 
 // A headless world with the game's resource roots replaced by a folder of test clips.

@@ -48,6 +48,16 @@ TEST_F(GameInputTest, TouchesAreReadOncePerFrameAndTheArrayIsReused) {
   EXPECT_EQ(GameInput::touchCount(), 0);
 }
 
+TEST_F(GameInputTest, TheToolkitReadsItsTouchesThroughTheFacade) {
+  game::GameScenes::connectToolkit();
+  Input::injectTouchDown(3, {40, 50});
+  step();
+  const auto touches = game::UIPlatform::touches();
+  ASSERT_EQ(touches.size(), 1u);
+  EXPECT_EQ(touches[0].position, (engine::Vector2{40, 50}));
+  EXPECT_EQ(touches[0].phase, game::UITouchPhase::Began);
+}
+
 TEST_F(GameInputTest, ATouchIndexOutsideTheFrameIsACanceledRecord) {
   const GameInput::Touch t = GameInput::GetTouch(3);
   EXPECT_EQ(t.phase, Phase::Canceled);
