@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,8 @@
 #include "game/core/GameInput.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePlay.h"
+#include "game/core/LoadingGuiManager.h"
+#include "game/core/LoadingScreen.h"
 #include "game/core/ResourcesMonitor.h"
 #include "game/core/SoundHandler.h"
 #include "game/core/SplashScreen.h"
@@ -22,7 +25,9 @@
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
+#include "game/ui/UI.h"
 #include "game/ui/UIPlatform.h"
+#include "game/ui/UIToolkit.h"
 
 namespace game {
 
@@ -76,6 +81,25 @@ void buildGameplay(engine::Scene&) {
   engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
 }
 
+// Nothing in the game enters it; it is kept for a load between menus and runs.
+void buildLoading(engine::Scene&) {
+  auto& cam = engine::SceneObject::create("LoadingCamera").addComponent<engine::Camera>();
+  engine::SceneObject& sceneCam = engine::SceneObject::create("SceneCamera");
+  sceneCam.addComponent<engine::Camera>().setEnabled(false);
+  engine::SceneObject& hero = engine::SceneObject::create("Zorvin");
+  hero.addComponent<engine::Animator>().addFloat("Speed");
+  // The UI root loads the atlases of the toolkits below it, so they come first.
+  engine::SceneObject& uiRoot = engine::SceneObject::create("UI");
+  auto& toolkit = engine::SceneObject::create("LoadingTextToolkit", &uiRoot).addComponent<UIToolkit>();
+  toolkit.texturePackerConfigName = "tamberTex";
+  uiRoot.addComponent<UI>();
+  engine::SceneObject::create("LoadingGuiManager").addComponent<LoadingGuiManager>().LoadingTextToolkit = &toolkit;
+  auto& screen = engine::SceneObject::create("LoadingScreen").addComponent<LoadingScreen>();
+  screen.m_zorvin = &hero;
+  screen.m_mainCam = &cam;
+  screen.m_sceneCam = &sceneCam;
+}
+
 void addChannelTemplate(const char* name, bool music) {
   if (engine::TemplateLibrary::has(name)) return;
   engine::SceneObject& t = engine::TemplateLibrary::create(name);
@@ -115,6 +139,7 @@ void GameScenes::registerAll(const engine::LaunchOptions&) {
   connectToolkit();
   engine::SceneManager::registerScene(kStartScene, buildSplash);
   engine::SceneManager::registerScene(kGameplayScene, buildGameplay);
+  engine::SceneManager::registerScene(kLoadingScene, buildLoading);
 }
 
 }  // namespace game

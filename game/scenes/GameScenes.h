@@ -8,6 +8,7 @@ namespace game {
 struct GameScenes {
   static constexpr const char* kStartScene = "Splash";
   static constexpr const char* kGameplayScene = "MainGamePlay";
+  static constexpr const char* kLoadingScene = "Loading";
   static void registerAll(const engine::LaunchOptions& options);
   // The sound-channel templates "SFX" and "MusicSource" (made once).
   static void buildTemplates();

@@ -28,6 +28,7 @@
 #include "game/progression/ProgressionHooks.h"
 #include "game/run/Platform.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/UI.h"
 #include "game/ui/UIPlatform.h"
 #include "tests/support/WorldTest.h"
 
@@ -78,6 +79,7 @@ inline void resetFlowStatics() {
   engine::Input::reset();
   engine::Screen::reset();
   game::UIPlatform::reset();
+  game::UI::resetStatics();
 }
 
 // A headless world with the game's resource roots replaced by a folder of test clips.
