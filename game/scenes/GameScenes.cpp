@@ -19,6 +19,7 @@
 #include "game/core/ResourcesMonitor.h"
 #include "game/core/SoundHandler.h"
 #include "game/core/SplashScreen.h"
+#include "game/core/SplashScreenGuiManager.h"
 #include "game/core/TimerManager.h"
 #include "game/run/Runner.h"
 #include "game/run/ZorvinCamera.h"
@@ -51,6 +52,7 @@ void buildSplash(engine::Scene&) {
   splash.m_ondrelLogo = splashTexture("Textures/Splash/StudioLogo");
   splash.m_backLoadingBar = splashTexture("Textures/Splash/LoadingBarBack");
   splash.m_frontLoadingBar = splashTexture("Textures/Splash/LoadingBarFront");
+  engine::SceneObject::create("SplashScreenGuiManager").addComponent<SplashScreenGuiManager>();
 }
 
 // Creation order is subscription order: the game manager first, so that its listeners run

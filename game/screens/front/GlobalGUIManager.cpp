@@ -5,6 +5,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/GameManager.h"
 #include "game/progression/PlayerData.h"
+#include "game/progression/ProgressionHooks.h"
 #include "game/screens/run/HUDGUIManager.h"
 
 namespace game {
@@ -25,7 +26,18 @@ GlobalGUIManager* GlobalGUIManager::The() {
   return g;
 }
 
-void GlobalGUIManager::onCreate() { s_the.claim(this); }
+void GlobalGUIManager::onCreate() {
+  s_the.claim(this);
+  // What the profile asks of the GUI root; each hook looks the root up at call time.
+  ProgressionHooks& hooks = ProgressionHooks::get();
+  hooks.currentMenuState = [] {
+    const GlobalGUIManager* g = s_the.get();
+    return g ? static_cast<int>(g->m_currentMenuState) : -1;
+  };
+  hooks.initAllUINow = [] {
+    if (GlobalGUIManager* g = s_the.get()) g->InitAllUINow();
+  };
+}
 
 void GlobalGUIManager::onDestroy() { s_the.release(this); }
 
