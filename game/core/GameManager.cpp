@@ -109,15 +109,15 @@ void GameManager::InstallProgressionHooks() {
   ProgressionHooks& hooks = ProgressionHooks::get();
   hooks.isInGamePlay = [] { return IsInGamePlay(); };
   hooks.isScoreMultiplierOn = [] {
-    const GameManager* gm = The();
+    const GameManager* gm = Registered();
     return gm && gm->m_isScoreMultiplierOn;
   };
   hooks.fileLoad = [](const std::string& path, const std::function<void(const std::string&)>& done) {
-    if (GameManager* gm = The()) gm->FileLoad(path, done);
+    if (GameManager* gm = Registered()) gm->FileLoad(path, done);
     else engine::Log::error("FileLoad: no GameManager to fetch " + path);
   };
   hooks.doLanguageBillboards = [] {
-    if (GameManager* gm = The()) gm->DoLanguageBillboards();
+    if (GameManager* gm = Registered()) gm->DoLanguageBillboards();
   };
   hooks.missionNotification = [](Mission* m) { MainMenuEventManager::TriggerMissionNotification(m); };
   hooks.meterNotification = [](int meters) { MainMenuEventManager::TriggerShowMeterNotification(meters); };
@@ -127,10 +127,7 @@ void GameManager::onStart() {
   if (!IsTheInstance()) return;
   PersistentObject::Keep(&sceneObject());
   if (TimerManager* tm = TimerManager::The()) m_InGameStopWatch = tm->SpawnStopWatch();
-  else {
-    engine::Log::warning("GameManager: no TimerManager; the run stopwatch is kept by the manager itself");
-    m_InGameStopWatch = std::make_shared<StopWatch>();
-  }
+  else engine::Log::warning("GameManager: no TimerManager in the scene; the run is not timed");
   engine::Screen::setAutorotateToLandscapeLeft(false);
   engine::Screen::setAutorotateToLandscapeRight(false);
   engine::Screen::setAutorotateToPortrait(true);
