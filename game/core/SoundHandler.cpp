@@ -66,6 +66,7 @@ float SoundHandler::PlayMusic(const std::string& trackname) {
   std::shared_ptr<engine::AudioClip> c = ResourcesMonitor::Load<engine::AudioClip>("Audio/Music/" + trackname);
   if (!c || !src) {
     engine::Log::warning("the Music track " + trackname + " was not found in the Resource folder");
+    if (src) src->setClip(nullptr);  // the channel is left without a clip
     return 0.0f;
   }
   src->setClip(c);

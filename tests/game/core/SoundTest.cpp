@@ -120,6 +120,7 @@ TEST_F(SoundTest, MusicKeepsATrackOnAndFadesANewOneInOnTheSameChannel) {
 
   EXPECT_FLOAT_EQ(gm().PlayMusic("missing"), 0.0f);
   EXPECT_TRUE(log.contains("the Music track missing was not found in the Resource folder"));
+  EXPECT_EQ(musicSource().clip(), nullptr);
 }
 
 TEST_F(SoundTest, MusicSwitchedOffDuringItsFadeInStaysSilent) {
