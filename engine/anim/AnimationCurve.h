@@ -51,6 +51,7 @@ class AnimationCurve {
 
  private:
   void insert(float time, const Value& v);
+  void computeSlopes();
   int width() const;
 
   std::string path_;
@@ -59,6 +60,7 @@ class AnimationCurve {
   Interpolation interpolation_ = Interpolation::Linear;
   std::vector<float> times_;
   std::vector<Value> values_;
+  std::vector<Value> slopes_;  // per key, for the smooth rule (per unit time)
 };
 
 }  // namespace engine

@@ -22,7 +22,8 @@ Rigidbody* Collider::attachedRigidbody() const {
 bool Collider::refresh() {
   bool changed = shapeDirty_ || chainDepth_ < 0;
   int depth = 0;
-  for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+  for (const SceneObject* o = &sceneObject(); o; o = o->parent(), ++depth) {
+    const Transform* t = &o->transform();
     if (depth >= kChainCache) {
       changed = true;
       break;
@@ -39,6 +40,8 @@ bool Collider::refresh() {
   chainDepth_ = depth;
   if (changed) {
     shape_ = shapeFor(transform().localToWorldMatrix());
+    bounds_ = shape_.bounds();
+    changedSinceStep_ = true;
     shapeDirty_ = false;
   }
   return changed;

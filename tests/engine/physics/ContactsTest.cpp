@@ -169,6 +169,18 @@ TEST_F(ContactsTest, RecentringEverythingRaisesNothing) {
                                              "4 Ahead exit Runner"}));
 }
 
+TEST_F(ContactsTest, ARayCastBetweenStepsKeepsTheSweep) {
+  SceneObject& runner = makeRunner({0, 0, 0});
+  makeBox("Box", {0, 0, 5});
+  step();
+  runner.transform().setPosition({0, 0, 10});
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::raycast({0, 1, -5}, {0, 0, 1}, hit));  // brings the shapes up to date
+  step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"2 Runner enter Box", "2 Box enter Runner", "2 Runner exit Box",
+                                             "2 Box exit Runner"}));
+}
+
 TEST_F(ContactsTest, ColliderOnAChildTellsTheBodysObjectToo) {
   SceneObject& runner = SceneObject::create("Runner");
   runner.addComponent<Rigidbody>();
