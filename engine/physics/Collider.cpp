@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Collider::~Collider() { Physics::remove(this); }
+
 void Collider::onEnable() { Physics::add(this); }
 void Collider::onDisable() { Physics::remove(this); }
 

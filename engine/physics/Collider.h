@@ -21,6 +21,8 @@ class Rigidbody;
 // contacts without exit calls, and enabling it again finds them anew (enter).
 class Collider : public Component {
  public:
+  ~Collider() override;
+
   Vector3 center() const { return center_; }
   void setCenter(const Vector3& c) { center_ = c; shapeDirty_ = true; }
   bool isTrigger() const { return trigger_; }
