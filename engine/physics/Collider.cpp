@@ -12,12 +12,11 @@ void Collider::onEnable() { Physics::add(this); }
 void Collider::onDisable() { Physics::remove(this); }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
-    std::vector<Rigidbody*> bodies;
-    o->getComponents(bodies);
-    for (Rigidbody* b : bodies)
-      if (b->enabled()) return b;
-  }
+  for (const SceneObject* o = &sceneObject(); o; o = o->parent())
+    for (size_t i = 0; i < o->componentCount(); ++i) {
+      auto* b = dynamic_cast<Rigidbody*>(o->componentAt(i));
+      if (b && b->enabled() && !b->isDestroyed()) return b;
+    }
   return nullptr;
 }
 

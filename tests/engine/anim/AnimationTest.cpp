@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "tests/support/WorldTest.h"
 
@@ -339,6 +340,39 @@ TEST_F(AnimationTest, MissingChildIsReportedOnce) {
   anim->play("Ghost");
   step(3);
   EXPECT_EQ(log.count("no child \"Hips/Tail\""), 1u) << log.dump();
+}
+
+}  // namespace
+
+namespace {
+
+// Plays in its update and reads the pose in its late update of the same frame.
+class PoseProbe : public Cloneable<PoseProbe> {
+ public:
+  Animation* anim = nullptr;
+  Transform* hips = nullptr;
+  std::vector<float> seenInLateUpdate;
+  std::vector<bool> playingInUpdate;
+
+ protected:
+  void onUpdate() override {
+    if (Time::frameCount() == 1) anim->play("B");
+    playingInUpdate.push_back(anim->isPlaying("B"));
+  }
+  void onLateUpdate() override { seenInLateUpdate.push_back(hips->localPosition().x); }
+};
+
+TEST_F(AnimationTest, PoseIsSampledBetweenUpdateAndLateUpdate) {
+  auto& probe = rig->addComponent<PoseProbe>();
+  probe.anim = anim;
+  probe.hips = &hips->transform();
+  step(16);
+  ASSERT_EQ(probe.seenInLateUpdate.size(), 16u);
+  EXPECT_NEAR(probe.seenInLateUpdate[0], 1.0f / 60.0f, 1e-5f) << "late update sees this frame's pose";
+  EXPECT_NEAR(probe.seenInLateUpdate[14], 0.25f, 1e-5f);
+  // B (15 frames) ends in frame 15's animation step: update sees it stopped from frame 16.
+  EXPECT_TRUE(probe.playingInUpdate[14]);
+  EXPECT_FALSE(probe.playingInUpdate[15]);
 }
 
 }  // namespace

@@ -266,3 +266,29 @@ TEST_F(ContactsTest, TwoBodiesAndAMovingTrigger) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves the runner in its update and notes when late update and trigger calls run.
+class PhaseProbe : public Cloneable<PhaseProbe> {
+ public:
+  std::vector<std::string>* out = nullptr;
+
+ protected:
+  void onUpdate() override {
+    if (Time::frameCount() == 2) transform().setPosition({0, 0, 10});
+  }
+  void onLateUpdate() override { out->push_back(std::to_string(Time::frameCount()) + " late update"); }
+  void onTriggerEnter(Collider&) override { out->push_back(std::to_string(Time::frameCount()) + " enter"); }
+};
+
+TEST_F(ContactsTest, ContactsComeAfterLateUpdateInTheFrameOfTheMove) {
+  SceneObject& runner = makeRunner({0, 0, 0});
+  runner.addComponent<PhaseProbe>().out = &calls;
+  makeBox("Box", {0, 0, 10});
+  step(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"1 late update", "2 late update", "2 Runner enter Box", "2 enter",
+                                             "2 Box enter Runner"}));
+}
+
+}  // namespace
