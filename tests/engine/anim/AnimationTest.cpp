@@ -122,6 +122,14 @@ const std::vector<Timeline>& timelines() {
       {"a clamped clip holds and keeps playing",
        {{1, [](Animation& a) { a.play("C"); }}},
        {{30, "C", true}, {200, "C", true}}},
+      {"a queued cross-fade waits for the others",
+       {{1, [](Animation& a) { a.play("B"); }}, {1, [](Animation& a) { a.crossFadeQueued("A", 0.2f); }}},
+       {{14, "A", false}, {15, "A", true}, {44, "A", true}, {45, "A", false}}},
+      {"another layer plays on; stop-all stops it",
+       {{1, [](Animation& a) { a.state("C")->setLayer(1); a.play("C"); }},
+        {2, [](Animation& a) { a.play("L"); }},
+        {5, [](Animation& a) { a.crossFade("B", 0.05f, PlayMode::StopAll); }}},
+       {{4, "C", true}, {4, "L", true}, {6, "C", true}, {7, "C", false}, {7, "L", false}, {19, "B", false}}},
       {"a queued copy gets the speed set on it",
        {{1, [](Animation& a) { a.play("B"); }},
         {1, [](Animation& a) { a.playQueued("A")->setSpeed(0.5f); }}},
@@ -134,7 +142,10 @@ TEST_F(AnimationTest, PlayQueueCrossFadeTimelinesAtSixtyHertz) {
   for (const Timeline& tl : timelines()) {
     SCOPED_TRACE(tl.label);
     anim->stop();
-    for (AnimationState* s : anim->states()) s->setSpeed(1.0f);
+    for (AnimationState* s : anim->states()) {
+      s->setSpeed(1.0f);
+      s->setLayer(0);
+    }
     int last = 0;
     for (const Expect& e : tl.expects) last = std::max(last, e.afterFrame);
     for (int frame = 1; frame <= last; ++frame) {
