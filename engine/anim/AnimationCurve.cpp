@@ -54,12 +54,16 @@ void AnimationCurve::computeSlopes() {
   }
 }
 
-AnimationCurve::Value AnimationCurve::sample(float t) const {
+AnimationCurve::Value AnimationCurve::sample(float t, size_t& hint) const {
   const size_t n = times_.size();
   if (n == 0) return property_ == CurveProperty::Rotation ? Value{0, 0, 0, 1} : Value{0, 0, 0, 0};
   if (n == 1 || t <= times_.front()) return values_.front();
   if (t >= times_.back()) return values_.back();
-  size_t hi = static_cast<size_t>(std::upper_bound(times_.begin(), times_.end(), t) - times_.begin());
+  // The span [times_[hi - 1], times_[hi]) that holds t.
+  size_t hi = hint;
+  if (!(hi > 0 && hi < n && times_[hi - 1] <= t && t < times_[hi]))
+    hi = static_cast<size_t>(std::upper_bound(times_.begin(), times_.end(), t) - times_.begin());
+  hint = hi;
   size_t lo = hi - 1;
   const float t0 = times_[lo], t1 = times_[hi];
   const float span = t1 - t0;

@@ -58,12 +58,13 @@ int PoseBlender::bindingFor(const AnimationCurve& curve) {
   return idx;
 }
 
-const PoseBlender::ClipBinding& PoseBlender::bind(const std::shared_ptr<AnimationClip>& clip) {
+PoseBlender::ClipBinding& PoseBlender::bind(const std::shared_ptr<AnimationClip>& clip) {
   auto it = clips_.find(clip.get());
   if (it != clips_.end() && it->second->clip == clip) return *it->second;
   auto cb = std::make_unique<ClipBinding>();
   cb->clip = clip;
   for (const AnimationCurve& c : clip->curves()) cb->bindings.push_back(bindingFor(c));
+  cb->hints.assign(cb->bindings.size(), 0);
   auto& slot = clips_[clip.get()];
   slot = std::move(cb);
   return *slot;
@@ -117,7 +118,7 @@ void PoseBlender::apply(Transform& root) {
         b.additive = b.property == CurveProperty::Rotation ? Value{0, 0, 0, 1} : Value{0, 0, 0, 0};
         touched_.push_back(bi);
       }
-      Value v = curve.sample(f.time);
+      Value v = curve.sample(f.time, f.clip->hints[k]);
       if (f.additive) {
         Value first = curve.sample(0.0f);
         if (b.property == CurveProperty::Rotation) {

@@ -55,14 +55,15 @@ class PoseBlender {
   struct ClipBinding {
     std::shared_ptr<AnimationClip> clip;
     std::vector<int> bindings;  // one per curve of the clip
+    std::vector<size_t> hints;  // per curve: the key span found last time
   };
   struct Contribution {
-    const ClipBinding* clip;
+    ClipBinding* clip;
     float time, weight;
     int layer;
     bool additive;
   };
-  const ClipBinding& bind(const std::shared_ptr<AnimationClip>& clip);
+  ClipBinding& bind(const std::shared_ptr<AnimationClip>& clip);
   int bindingFor(const AnimationCurve& curve);
   // One level of a path: its parent node (-1: the root) and its name. Bindings share
   // the nodes of common prefixes, so each level is looked up once a frame.
