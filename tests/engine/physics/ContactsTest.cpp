@@ -292,3 +292,29 @@ TEST_F(ContactsTest, ContactsComeAfterLateUpdateInTheFrameOfTheMove) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContactsTest, VolumesFollowTheirParentsScaleAndPlace) {
+  // A track piece scaled like a lane layout: its child volume is 10 wide in the world.
+  SceneObject& piece = SceneObject::create("Piece");
+  piece.transform().setPosition({0, 0, 100});
+  piece.transform().setLocalScale({10, 1, 1});
+  SceneObject& volume = SceneObject::create("Volume", &piece);
+  auto& box = volume.addComponent<BoxCollider>();
+  box.setCenter({0, 1, 0});
+  box.setTrigger(true);
+  SceneObject& runner = makeRunner({4.8f, 0, 100});
+  step();
+  EXPECT_TRUE(Physics::inContact(box, *runner.getComponent<Collider>()));
+  piece.transform().setPosition({0, 0, 200});  // the piece is moved on: the volume goes along
+  step();
+  EXPECT_FALSE(Physics::inContact(box, *runner.getComponent<Collider>()));
+  EXPECT_EQ(calls, (std::vector<std::string>{"1 Runner enter Volume", "2 Runner exit Volume"}));
+  volume.transform().setParent(nullptr, false);  // out of the piece, at (0, 0, 0) unscaled
+  runner.transform().setPosition({0.2f, 0, 0});
+  step();
+  EXPECT_TRUE(Physics::inContact(box, *runner.getComponent<Collider>()));
+}
+
+}  // namespace
