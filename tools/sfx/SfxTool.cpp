@@ -198,6 +198,7 @@ int voices(const nlohmann::json& recipe, const std::string& outDir, const std::s
                 tools::renderBabble(0.4f + 0.055f * static_cast<float>(text.size()), babblePitch, rng, b);
             }
             tools::colourVoice(style, b);
+            tools::compress(b, 2.5f);
             b.resize(b.size() + tools::kRate / 6, 0.f);
             tools::normalise(b, -17.f);
             if (!tools::writeWav(outFile(outDir, "Audio", t.path).string(), b)) ++errors;
