@@ -199,12 +199,12 @@ const std::map<std::string, IconFn>& icons() {
              cairo_move_to(cr, 0.5, 0.2); cairo_line_to(cr, 0.5, 0.82); setColor(cr, {1, 1, 1, 0.5});
              cairo_set_line_width(cr, 0.05); cairo_stroke(cr); }},
         {"magnet", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
-             cairo_arc_negative(cr, 0.5, 0.46, 0.3, kPi, 0); cairo_line_to(cr, 0.8, 0.84);
-             cairo_line_to(cr, 0.62, 0.84); cairo_line_to(cr, 0.62, 0.46);
-             cairo_arc(cr, 0.5, 0.46, 0.12, 0, kPi); cairo_line_to(cr, 0.38, 0.84);
-             cairo_line_to(cr, 0.2, 0.84); cairo_close_path(cr); fillInk(cr, c, k);
-             cairo_rectangle(cr, 0.2, 0.7, 0.18, 0.14); cairo_rectangle(cr, 0.62, 0.7, 0.18, 0.14);
-             setColor(cr, {0.92, 0.92, 0.95, 1}); cairo_fill(cr); }},
+             // A horseshoe magnet: a thick U with pale pole tips.
+             cairo_move_to(cr, 0.27, 0.2); cairo_line_to(cr, 0.27, 0.52);
+             cairo_arc_negative(cr, 0.5, 0.52, 0.23, kPi, 0); cairo_line_to(cr, 0.73, 0.2);
+             strokeInk(cr, c, k, 0.2);
+             cairo_rectangle(cr, 0.17, 0.1, 0.2, 0.14); cairo_rectangle(cr, 0.63, 0.1, 0.2, 0.14);
+             fillInk(cr, {0.92, 0.92, 0.95, 1}, k, 0.04); }},
         {"feather", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
              cairo_move_to(cr, 0.2, 0.86); cairo_curve_to(cr, 0.2, 0.4, 0.5, 0.12, 0.84, 0.12);
              cairo_curve_to(cr, 0.84, 0.46, 0.56, 0.8, 0.2, 0.86); cairo_close_path(cr); fillInk(cr, c, k);
@@ -271,9 +271,9 @@ const std::map<std::string, IconFn>& icons() {
              cairo_close_path(cr); fillInk(cr, {1, 0.55, 0.1, 1}, k, 0.03);
              cairo_arc(cr, 0.36, 0.34, 0.035, 0, 2 * kPi); setColor(cr, k); cairo_fill(cr); }},
         {"tv", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
-             roundRect(cr, 0.06, 0.12, 0.88, 0.76, 0.08); fillInk(cr, c, k);
-             roundRect(cr, 0.14, 0.2, 0.72, 0.6, 0.06); fillInk(cr, {0.16, 0.3, 0.38, 1}, k, 0.03);
-             cairo_move_to(cr, 0.36, 0.02); cairo_line_to(cr, 0.5, 0.12); cairo_line_to(cr, 0.64, 0.02);
+             roundRect(cr, 0.05, 0.17, 0.9, 0.78, 0.08); fillInk(cr, c, k);
+             roundRect(cr, 0.13, 0.25, 0.74, 0.62, 0.06); fillInk(cr, {0.16, 0.3, 0.38, 1}, k, 0.03);
+             cairo_move_to(cr, 0.36, 0.06); cairo_line_to(cr, 0.5, 0.17); cairo_line_to(cr, 0.64, 0.06);
              strokeInk(cr, c, k, 0.03); }},
         {"commander", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
              cairo_move_to(cr, 0.1, 0.98); cairo_curve_to(cr, 0.12, 0.72, 0.3, 0.66, 0.5, 0.66);
