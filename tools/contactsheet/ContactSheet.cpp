@@ -25,6 +25,7 @@ namespace {
 struct Frame {
     std::string name;
     int x, y, w, h;
+    cairo_surface_t* source = nullptr; // the frame's own image; null: the atlas page
 };
 
 struct GlyphInfo {
@@ -113,9 +114,11 @@ bool atlasSheet(const std::string& base, cairo_surface_t* page, const std::vecto
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.18, 0.2, 0.27);
     cairo_paint(cr);
-    label(cr, base + "  (" + std::to_string(frames.size()) + " frames, page " +
-              std::to_string(cairo_image_surface_get_width(page)) + "x" +
-              std::to_string(cairo_image_surface_get_height(page)) + ")",
+    label(cr, base + "  (" + std::to_string(frames.size()) + " frames" +
+              (page ? ", page " + std::to_string(cairo_image_surface_get_width(page)) + "x" +
+                          std::to_string(cairo_image_surface_get_height(page))
+                    : std::string()) +
+              ")",
           16, 38, 24, 1, 1, 1);
     for (size_t i = 0; i < frames.size(); ++i) {
         const Frame& f = frames[i];
@@ -125,11 +128,11 @@ bool atlasSheet(const std::string& base, cairo_surface_t* page, const std::vecto
         cairo_save(cr);
         cairo_translate(cr, cx + cell / 2.0 - f.w * s / 2, cy + cell / 2.0 - f.h * s / 2);
         cairo_scale(cr, s, s);
-        cairo_set_source_surface(cr, page, -f.x, -f.y);
+        cairo_set_source_surface(cr, f.source ? f.source : page, -f.x, -f.y);
         cairo_rectangle(cr, 0, 0, f.w, f.h);
         cairo_fill(cr);
         cairo_restore(cr);
-        label(cr, f.name + " " + std::to_string(f.w) + "x" + std::to_string(f.h), cx + 6, cy + cell + 14, 11, 0.95,
+        label(cr, f.name.substr(f.name.rfind('/') + 1) + " " + std::to_string(f.w) + "x" + std::to_string(f.h), cx + 6, cy + cell + 14, 11, 0.95,
               0.95, 0.8);
     }
     cairo_destroy(cr);
@@ -259,6 +262,31 @@ int main(int argc, char** argv) {
         else index += base + ".png\n";
         cairo_surface_destroy(page);
     }
+    // The stand-alone textures (splash art, icon, backgrounds) on one more sheet.
+    std::vector<fs::path> loose;
+    for (const auto& e : fs::recursive_directory_iterator(in)) {
+        if (e.path().extension() != ".png" || e.path().string().find("ContactSheets") != std::string::npos) continue;
+        const std::string stem = e.path().stem().string();
+        if (fs::exists(e.path().parent_path() / (stem + ".json"))) continue; // an atlas page
+        loose.push_back(e.path());
+    }
+    std::sort(loose.begin(), loose.end());
+    std::vector<Frame> frames;
+    for (const auto& p : loose) {
+        cairo_surface_t* img = cairo_image_surface_create_from_png(p.c_str());
+        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(img);
+            ++errors;
+            continue;
+        }
+        frames.push_back({fs::relative(p, in).replace_extension().string(), 0, 0, cairo_image_surface_get_width(img),
+                          cairo_image_surface_get_height(img), img});
+    }
+    if (!frames.empty()) {
+        if (atlasSheet("Textures", nullptr, frames, outDir / "Textures.png")) index += "Textures.png\n";
+        else ++errors;
+    }
+    for (auto& f : frames) cairo_surface_destroy(f.source);
     if (!tools::writeText((outDir / "index.txt").string(), index)) ++errors;
     return errors ? 1 : 0;
 }
