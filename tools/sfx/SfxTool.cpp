@@ -43,8 +43,6 @@ std::vector<Target> expand(const nlohmann::json& e) {
     const int count = e.value("count", 0);
     if (count <= 0) out.push_back({path, 1, 0});
     for (int n = 1; n <= count; ++n) out.push_back({path + std::to_string(n), n, static_cast<size_t>(n - 1)});
-    for (const auto& suffix : e.value("suffixes", std::vector<std::string>{}))
-        out.push_back({path + suffix, static_cast<int>(out.size()) + 1, out.size()});
     return out;
 }
 
