@@ -373,10 +373,10 @@ void World::unloadScene(Scene& s) {
   // Objects that hooks create meanwhile land in this scene and end with it.
   Scene* outer = unloading_;
   unloading_ = &s;
-  // Tear down every root with its hooks, newest last.
+  // Tear down every root with its hooks, in creation order (newest last).
   std::vector<SceneObject*> tree;
   while (!s.roots_.empty()) {
-    SceneObject& r = *s.roots_.back();
+    SceneObject& r = *s.roots_.front();
     tree.clear();
     markTree(r, tree);
     for (SceneObject* t : tree) t->pendingDestroy_ = true;

@@ -54,6 +54,15 @@ class Lifecycle : public rrtest::WorldTest {
   SceneObject* b = nullptr;
 };
 
+TEST_F(Lifecycle, ASceneEndsInCreationOrder) {
+  loadAB();
+  SceneManager::registerScene("Empty", [](engine::Scene&) {});
+  takeRecord();
+  SceneManager::loadScene("Empty");
+  EXPECT_EQ(takeRecord(), (Strings{"a1:disable", "a2:disable", "a1:destroy", "a2:destroy", "b1:disable",
+                                   "b1:destroy"}));
+}
+
 TEST_F(Lifecycle, SceneLoadCreatesEverythingBeforeAnyStartThenRunsTheFrameInOrder) {
   loadAB();
   EXPECT_EQ(takeRecord(), (Strings{"a1:create", "a1:enable", "a2:create", "a2:enable", "b1:create", "b1:enable"}));
