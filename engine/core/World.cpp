@@ -573,16 +573,16 @@ void World::runRoutines(bool endOfFrame) {
     if (!ready) continue;
     if (endOfFrame) e.lastEndOfFrame = frame;
     else e.lastFrame = frame;
-    std::shared_ptr<RoutineState> state = e.state;
+    if (p.wait == Routine::Wait::Until) p.condition = nullptr;
+    if (p.wait == Routine::Wait::Child) p.child.reset();
     p.wait = Routine::Wait::None;
-    p.condition = nullptr;
-    p.child.reset();
     ++routineDepth_;
     h.resume();  // may start routines and grow the vector: `e` is not used after this
     --routineDepth_;
     if (h.done()) {
-      state->done = true;
-      routines_[i].dead = true;
+      RoutineEntry& ended = routines_[i];
+      ended.state->done = true;
+      ended.dead = true;
     }
   }
   if (routineDepth_ == 0) std::erase_if(routines_, [](const RoutineEntry& e) { return e.dead; });
