@@ -292,7 +292,12 @@ void World::destroyNow(SceneObject& o) {
     teardownComponent(*c);
     c->created_ = false;
   }
-  // Release ownership: this frees the subtree.
+  // Release ownership: this frees the subtree, with whatever the hooks queued inside it.
+  if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<SceneObject*> tree;
+    markTree(o, tree);
+    forgetQueued(tree);
+  }
   auto drop = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
     for (auto it = list.begin(); it != list.end(); ++it)
       if (it->get() == &o) {

@@ -197,6 +197,21 @@ TEST_F(Lifecycle, AncestorAndDescendantBothDestroyedEndOnce) {
   }
 }
 
+// An end hook that makes and destroys things inside the dying tree leaves nothing dangling.
+TEST_F(Lifecycle, EndHooksThatDestroyInsideTheDyingTree) {
+  SceneObject& x = SceneObject::create("X");
+  Probe& p = addProbe(x, "x");
+  p.onDestroyAction = [](Probe& self) {
+    SceneObject& made = SceneObject::create("Made", &self.sceneObject());
+    SceneObject::destroy(&addProbe(made, "made"));
+    SceneObject::destroy(&made);
+  };
+  step();
+  SceneObject::destroy(&x);
+  step(2);
+  EXPECT_EQ(engine::World::get().liveComponentCount(), 0u);
+}
+
 // Objects destroyed outside a frame are still pending when the scene goes.
 TEST_F(Lifecycle, ObjectsPendingDestructionEndWithTheirScene) {
   for (int how = 0; how < 2; ++how) {
