@@ -570,7 +570,7 @@ void World::runRoutines(bool endOfFrame) {
         case Routine::Wait::NextFrame: ready = true; break;
         case Routine::Wait::EndOfFrame: ready = false; break;
         case Routine::Wait::Seconds: ready = Time::timeAsDouble() >= p.until - 1e-9; break;
-        case Routine::Wait::RealSeconds: ready = Time::realtimeSinceStartup() >= p.until - 1e-6; break;
+        case Routine::Wait::RealSeconds: ready = Time::realtimeAsDouble() >= p.until - 1e-9; break;
         case Routine::Wait::Until: ready = !p.condition || p.condition(); break;
         case Routine::Wait::Child: ready = !p.child || p.child->done; break;
       }
