@@ -9,7 +9,7 @@ namespace engine {
 
 Component::~Component() {
   SingletonSlotBase::forget(this);
-  if (created_) World::get().teardownComponent(*this);
+  if (created_ || scheduled_) World::get().teardownComponent(*this);
 }
 
 Transform& Component::transform() const { return owner_->transform(); }
@@ -40,17 +40,18 @@ void Component::stopRoutine(const RoutineHandle& handle) {
 void Component::stopAllRoutines() { World::get().stopRoutinesOf(*this); }
 
 void Component::invoke(std::string_view name, float delay, std::function<void()> fn) {
-  World& w = World::get();
-  if (isDestroyed() || !fn) return;
-  w.invokes_.push_back(std::make_unique<World::InvokeEntry>(
-      World::InvokeEntry{this, std::string(name), Time::timeAsDouble() + delay, 0.0f, false, false, std::move(fn)}));
+  schedule(name, delay, 0.0f, false, std::move(fn));
 }
 
 void Component::invokeRepeating(std::string_view name, float delay, float period, std::function<void()> fn) {
-  World& w = World::get();
+  schedule(name, delay, period, true, std::move(fn));
+}
+
+void Component::schedule(std::string_view name, float delay, float period, bool repeat, std::function<void()> fn) {
   if (isDestroyed() || !fn) return;
-  w.invokes_.push_back(std::make_unique<World::InvokeEntry>(
-      World::InvokeEntry{this, std::string(name), Time::timeAsDouble() + delay, period, true, false, std::move(fn)}));
+  scheduled_ = true;
+  World::get().invokes_.push_back(std::make_unique<World::InvokeEntry>(World::InvokeEntry{
+      this, std::string(name), Time::timeAsDouble() + delay, period, repeat, false, std::move(fn)}));
 }
 
 void Component::cancelInvoke() { World::get().cancelInvokesOf(*this, {}, true); }

@@ -27,6 +27,8 @@ class World;
 //   onDisable     on deactivation, and before onDestroy
 //   onDestroy     at the end of the frame of the destroy call, or on scene unload
 //   onApplicationPause(bool) whenever the application is suspended or resumed
+// From a destroy call on, a component gets no per-frame hooks and its routines stop; its
+// onDisable and onDestroy follow at the end of the frame.
 class Component : public Lifetime {
  public:
   virtual ~Component();
@@ -83,12 +85,14 @@ class Component : public Lifetime {
  private:
   friend class World;
   friend class SceneObject;
+  void schedule(std::string_view name, float delay, float period, bool repeat, std::function<void()> fn);
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool enabledState_ = false;  // the last of onEnable/onDisable that ran was onEnable
   bool inStartQueue_ = false;
+  bool scheduled_ = false;  // has had routines or delayed calls, which must end with it
   size_t registryIndex_ = ~size_t{0};
 };
 

@@ -44,7 +44,8 @@ class EventBase {
 // - raise() calls them in subscription order; with no listeners it does nothing.
 // - A raise inside a listener runs to completion before the outer raise goes on.
 // - Subscribing or unsubscribing during a raise takes effect from the next raise.
-// - A listener whose owner has been destroyed (see Lifetime) is skipped.
+// - A listener whose owner has been destroyed (see Lifetime) is skipped, also once the
+//   owner's memory is gone and it never unsubscribed.
 template <class... Args>
 class Event final : public EventBase {
  public:
@@ -94,7 +95,7 @@ class Event final : public EventBase {
       // Nodes are stable: the vector may grow during the call, the node stays put.
       Listener* l = listeners_[i].get();
       if (l->added >= s || l->removed < s) continue;
-      if (l->lifetime && l->lifetime->isDestroyed()) continue;
+      if (l->gone && *l->gone) continue;
       l->fn(args...);
     }
     --depth_;
@@ -129,7 +130,7 @@ class Event final : public EventBase {
   };
   struct Listener {
     Key key;
-    const Lifetime* lifetime;
+    std::shared_ptr<const bool> gone;  // the owner's lifetime flag, when it has one
     Fn fn;
     uint64_t added;
     uint64_t removed;
@@ -148,6 +149,7 @@ class Event final : public EventBase {
     if constexpr (std::is_base_of_v<Lifetime, T>) return obj;
     else return nullptr;
   }
+  static std::shared_ptr<const bool> watchOf(const Lifetime* lt) { return lt ? lt->watch() : nullptr; }
 
   size_t findLive(const Key& k) const {
     for (size_t i = 0; i < listeners_.size(); ++i)
@@ -156,7 +158,7 @@ class Event final : public EventBase {
   }
   void add(const Key& k, const Lifetime* lt, Fn fn) {
     registerSelf();
-    listeners_.push_back(std::make_unique<Listener>(Listener{k, lt, std::move(fn), stamp_, kLive}));
+    listeners_.push_back(std::make_unique<Listener>(Listener{k, watchOf(lt), std::move(fn), stamp_, kLive}));
   }
   void remove(const Key& k) {
     size_t i = findLive(k);

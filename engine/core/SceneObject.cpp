@@ -89,25 +89,16 @@ void remapAll(SceneObject& o, const CloneMap& map) {
 }  // namespace
 
 SceneObject* SceneObject::instantiate(const SceneObject& source, SceneObject* parent) {
-  CloneMap map;
-  std::unique_ptr<SceneObject> copy = source.cloneTree(map);
-  copy->name_ = source.name_ + "(Clone)";
-  remapAll(*copy, map);
-  SceneObject* raw = copy.get();
-  if (parent) {
-    raw->parent_ = parent;
-    parent->children_.push_back(std::move(copy));
-  } else {
-    Scene& s = World::get().targetSceneForNewObjects();
-    raw->scene_ = &s;
-    s.roots_.push_back(std::move(copy));
-  }
-  if (!parent || parent->live_) World::get().bringToLife(*raw);
-  return raw;
+  return instantiateAt(source, nullptr, nullptr, parent);
 }
 
 SceneObject* SceneObject::instantiate(const SceneObject& source, const Vector3& position, const Quaternion& rotation,
                                       SceneObject* parent) {
+  return instantiateAt(source, &position, &rotation, parent);
+}
+
+SceneObject* SceneObject::instantiateAt(const SceneObject& source, const Vector3* position, const Quaternion* rotation,
+                                        SceneObject* parent) {
   CloneMap map;
   std::unique_ptr<SceneObject> copy = source.cloneTree(map);
   copy->name_ = source.name_ + "(Clone)";
@@ -121,8 +112,9 @@ SceneObject* SceneObject::instantiate(const SceneObject& source, const Vector3& 
     raw->scene_ = &s;
     s.roots_.push_back(std::move(copy));
   }
-  raw->transform_.setPosition(position);
-  raw->transform_.setRotation(rotation);
+  // Placed before it comes to life, so that its creation hooks see where it is.
+  if (position) raw->transform_.setPosition(*position);
+  if (rotation) raw->transform_.setRotation(*rotation);
   if (!parent || parent->live_) World::get().bringToLife(*raw);
   return raw;
 }

@@ -92,9 +92,8 @@ class SceneObject : public Lifetime {
   }
   template <class T>
   void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-    if (!includeInactive && !activeSelf_) return;
-    getComponents(out);
-    for (const auto& ch : children_) ch->getComponentsInChildren(out, includeInactive);
+    if (!includeInactive && !activeInHierarchy() && live_) return;
+    collectInChildren(out, includeInactive);
   }
   template <class T>
   T* getComponentInParent() const {
@@ -106,12 +105,20 @@ class SceneObject : public Lifetime {
   Component* componentAt(size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
 
  private:
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    getComponents(out);
+    for (const auto& ch : children_)
+      if (includeInactive || ch->activeSelf_) ch->collectInChildren(out, includeInactive);
+  }
   friend class Transform;
   friend class World;
   friend class Scene;
   friend class SceneManager;
   Component& attach(std::unique_ptr<Component> c);
   std::unique_ptr<SceneObject> cloneTree(class CloneMap& map) const;
+  static SceneObject* instantiateAt(const SceneObject& source, const Vector3* position, const Quaternion* rotation,
+                                    SceneObject* parent);
 
   std::string name_;
   std::string tag_ = "Untagged";

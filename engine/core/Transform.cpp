@@ -35,16 +35,38 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
   setRotation(q);
 }
 
-Vector3 Transform::lossyScale() const {
-  Vector3 s = localScale_;
-  for (const SceneObject* p = object_->parent_; p; p = p->parent_) s = Vector3::scale(s, p->transform_.localScale_);
+namespace {
+// The scale that `m` applies along each axis of `rotation` (signed; exact without skew).
+Vector3 scaleAlong(const Matrix4x4& m, const Quaternion& rotation) {
+  Vector3 s;
+  for (int i = 0; i < 3; ++i) {
+    Vector3 axis;
+    axis[i] = 1.0f;
+    s[i] = Vector3::dot(m.multiplyVector(axis), rotation * axis);
+  }
   return s;
+}
+}  // namespace
+
+Vector3 Transform::lossyScale() const {
+  if (!object_->parent_) return localScale_;
+  return scaleAlong(localToWorldMatrix(), rotation());
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   const SceneObject* p = object_->parent_;
   return p ? p->transform_.localToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  // Level by level: S^-1 * R^-1 * T^-1, with 1/0 taken as 0 so that nothing turns infinite.
+  auto inv = [](float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; };
+  const Matrix4x4 invLocal = Matrix4x4::scale({inv(localScale_.x), inv(localScale_.y), inv(localScale_.z)}) *
+                             Matrix4x4::rotate(Quaternion::inverse(localRotation_)) *
+                             Matrix4x4::translate(-localPosition_);
+  const SceneObject* p = object_->parent_;
+  return p ? invLocal * p->transform_.worldToLocalMatrix() : invLocal;
 }
 
 Vector3 Transform::transformPoint(const Vector3& p) const { return localToWorldMatrix().multiplyPoint3x4(p); }
@@ -154,9 +176,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     return;
   }
 
-  Vector3 wp = position();
-  Quaternion wr = rotation();
-  Vector3 ws = lossyScale();
+  const Matrix4x4 world = localToWorldMatrix();
+  const Quaternion wr = rotation();
 
   // Take our ownership out of the old container.
   std::unique_ptr<SceneObject> owned;
@@ -188,11 +209,16 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   }
 
   if (worldPositionStays) {
-    setPosition(wp);
+    // The placement relative to the new parent that gives the same world matrix.
+    const Matrix4x4 local = np ? np->transform_.worldToLocalMatrix() * world : world;
+    localPosition_ = local.getPosition();
     setRotation(wr);
-    Vector3 ps = np ? np->transform_.lossyScale() : Vector3::one();
-    auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
-    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    localScale_ = scaleAlong(local, localRotation_);
+    // Under a parent flattened to zero no scale keeps the world size: keep the world
+    // scale on that axis, so that the object shows at its size once the parent grows.
+    const Vector3 worldScale = scaleAlong(world, wr);
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(localScale_[i]) < 1e-12f) localScale_[i] = worldScale[i];
   }
   if (self->live_) World::get().refreshEnabled(*self, true);
 }

@@ -29,8 +29,11 @@ Quaternion Quaternion::lookRotation(const Vector3& forward, const Vector3& up) {
   if (f.sqrMagnitude() == 0.0f) return identity();
   Vector3 r = Vector3::cross(up, f);
   if (r.sqrMagnitude() < 1e-10f) {
-    // Forward is parallel to up: take any up that is not.
-    Vector3 alt = std::fabs(f.z) < 0.9f ? Vector3::forward() : Vector3::right();
+    // Forward is parallel to up: pitch onto it as from the identity, so that looking
+    // down keeps world forward as up and looking up keeps world back.
+    Vector3 alt = std::fabs(f.z) >= 0.9f        ? Vector3::up()
+                  : Vector3::dot(f, up) > 0.0f ? Vector3::back()
+                                                : Vector3::forward();
     r = Vector3::cross(alt, f);
   }
   r = r.normalized();

@@ -195,9 +195,15 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& d
     std::filesystem::path aside = s.file;
     aside += ".unreadable-" + stamp();
     std::filesystem::rename(s.file, aside, ec);
+    if (ec) {
+      // Never start over an unreadable store: it may hold a profile that can still be saved.
+      Log::error("preference store: " + s.file.string() + " could not be read and could not be moved aside (" +
+                 ec.message() + "); progress will not be kept");
+      return OpenResult::Failed;
+    }
     std::filesystem::path journal = s.file;
     journal += "-journal";
-    if (std::filesystem::exists(journal)) {
+    if (std::filesystem::exists(journal, ec)) {
       std::filesystem::path journalAside = aside;
       journalAside += "-journal";
       std::filesystem::rename(journal, journalAside, ec);
