@@ -6,23 +6,25 @@
 
 namespace engine {
 
+Collider::~Collider() { Physics::remove(this); }
+
 void Collider::onEnable() { Physics::add(this); }
 void Collider::onDisable() { Physics::remove(this); }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
-    std::vector<Rigidbody*> bodies;
-    o->getComponents(bodies);
-    for (Rigidbody* b : bodies)
-      if (b->enabled()) return b;
-  }
+  for (const SceneObject* o = &sceneObject(); o; o = o->parent())
+    for (size_t i = 0; i < o->componentCount(); ++i) {
+      auto* b = dynamic_cast<Rigidbody*>(o->componentAt(i));
+      if (b && b->enabled() && !b->isDestroyed()) return b;
+    }
   return nullptr;
 }
 
 bool Collider::refresh() {
   bool changed = shapeDirty_ || chainDepth_ < 0;
   int depth = 0;
-  for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
+  for (const SceneObject* o = &sceneObject(); o; o = o->parent(), ++depth) {
+    const Transform* t = &o->transform();
     if (depth >= kChainCache) {
       changed = true;
       break;
@@ -39,6 +41,8 @@ bool Collider::refresh() {
   chainDepth_ = depth;
   if (changed) {
     shape_ = shapeFor(transform().localToWorldMatrix());
+    bounds_ = shape_.bounds();
+    changedSinceStep_ = true;
     shapeDirty_ = false;
   }
   return changed;

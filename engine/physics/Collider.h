@@ -21,6 +21,8 @@ class Rigidbody;
 // contacts without exit calls, and enabling it again finds them anew (enter).
 class Collider : public Component {
  public:
+  ~Collider() override;
+
   Vector3 center() const { return center_; }
   void setCenter(const Vector3& c) { center_ = c; shapeDirty_ = true; }
   bool isTrigger() const { return trigger_; }
@@ -65,6 +67,8 @@ class Collider : public Component {
   int chainDepth_ = -1;
   bool shapeDirty_ = true;
   WorldShape shape_;
+  Bounds bounds_;  // of shape_
+  bool changedSinceStep_ = true;  // set by refresh, cleared by the contact step
   Vector3 lastCenter_;
   bool fresh_ = true;
   bool registered_ = false;
@@ -73,6 +77,7 @@ class Collider : public Component {
   uint64_t bodyVersion_ = 0;
   Vector3 disp_;   // moved since the last step
   Bounds swept_;   // around the way from the last step to now
+  size_t sortSlot_ = 0;  // place in the broad phase's sorted list
 };
 
 }  // namespace engine

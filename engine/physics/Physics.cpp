@@ -91,7 +91,8 @@ void Physics::add(Collider* c) {
   c->chainDepth_ = -1;
   c->bodyVersion_ = 0;
   s.colliders.push_back(c);
-  s.sorted.push_back({c, 0.0f, 0.0f});
+  c->sortSlot_ = s.sorted.size();
+  s.sorted.push_back({c, -INFINITY, -INFINITY});
 }
 
 void Physics::remove(Collider* c) {
@@ -99,7 +100,8 @@ void Physics::remove(Collider* c) {
   if (!c->registered_) return;
   c->registered_ = false;
   std::erase(s.colliders, c);
-  std::erase_if(s.sorted, [c](const Entry& e) { return e.c == c; });
+  s.sorted.erase(s.sorted.begin() + static_cast<std::ptrdiff_t>(c->sortSlot_));
+  for (size_t i = c->sortSlot_; i < s.sorted.size(); ++i) s.sorted[i].c->sortSlot_ = i;
   // Dropped silently: no exit calls for a collider that leaves.
   std::erase_if(s.contacts, [c](const Contact& k) { return k.first == c || k.second == c; });
 }
@@ -136,37 +138,55 @@ bool Physics::inContact(const Collider& a, const Collider& b) {
 void Physics::step() {
   State& s = state();
 
-  // 1. World shapes, the way each collider moved, and its body.
+  // 1. World shapes, the way each collider moved, and its body; in the same pass, the
+  // broad phase's sort keys along the axis the colliders spread most on (x or z, with
+  // some reluctance to switch).
+  const int axis = s.axis;
   Vector3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
+  float maxLen = 0.0f;
   for (Collider* c : s.colliders) {
-    const bool changed = c->refresh();
+    c->refresh();
+    const bool changed = c->changedSinceStep_;
+    c->changedSinceStep_ = false;
     if (changed || c->bodyVersion_ != s.bodyVersion) {
       c->body_ = c->attachedRigidbody();
       c->bodyVersion_ = s.bodyVersion;
     }
+    const bool wasMoving = !(c->disp_ == Vector3{});
     c->disp_ = c->fresh_ ? Vector3{} : c->shape_.center - c->lastCenter_;
-    const Bounds b = c->shape_.bounds();
-    c->swept_ = b.merged(b.translated(-c->disp_));
+    // A collider that stood still last step and this one keeps its swept bounds.
+    if (changed || wasMoving || c->fresh_) c->swept_ = c->bounds_.merged(c->bounds_.translated(-c->disp_));
+    c->lastCenter_ = c->shape_.center;
+    c->fresh_ = false;
     lo = Vector3::min(lo, c->shape_.center);
     hi = Vector3::max(hi, c->shape_.center);
-  }
-
-  // 2. Broad phase: sort along the axis the colliders spread most on (x or z, with some
-  // reluctance to switch), nearly sorted from the last step.
-  const float spreadX = hi.x - lo.x, spreadZ = hi.z - lo.z;
-  if (s.axis == 2 && spreadX > 1.5f * spreadZ) s.axis = 0;
-  else if (s.axis == 0 && spreadZ > 1.5f * spreadX) s.axis = 2;
-  float maxLen = 0.0f;
-  for (Entry& e : s.sorted) {
-    e.lo = e.c->swept_.min[s.axis];
-    e.hi = e.c->swept_.max[s.axis];
+    Entry& e = s.sorted[c->sortSlot_];
+    e.lo = c->swept_.min[axis];
+    e.hi = c->swept_.max[axis];
     maxLen = std::max(maxLen, e.hi - e.lo);
   }
+  const float spreadX = hi.x - lo.x, spreadZ = hi.z - lo.z;
+  if ((s.axis == 2 && spreadX > 1.5f * spreadZ) || (s.axis == 0 && spreadZ > 1.5f * spreadX)) {
+    s.axis = 2 - s.axis;
+    maxLen = 0.0f;
+    for (Entry& e : s.sorted) {
+      e.lo = e.c->swept_.min[s.axis];
+      e.hi = e.c->swept_.max[s.axis];
+      maxLen = std::max(maxLen, e.hi - e.lo);
+    }
+  }
+
+  // 2. Broad phase: nearly sorted from the last step, so an insertion sort is cheap.
   for (size_t i = 1; i < s.sorted.size(); ++i) {
+    if (!(s.sorted[i - 1].lo > s.sorted[i].lo)) continue;
     Entry e = s.sorted[i];
     size_t j = i;
-    for (; j > 0 && s.sorted[j - 1].lo > e.lo; --j) s.sorted[j] = s.sorted[j - 1];
+    for (; j > 0 && s.sorted[j - 1].lo > e.lo; --j) {
+      s.sorted[j] = s.sorted[j - 1];
+      s.sorted[j].c->sortSlot_ = j;
+    }
     s.sorted[j] = e;
+    e.c->sortSlot_ = j;
   }
 
   // 3. Pairs of a body's collider with anything near it.
@@ -220,10 +240,6 @@ void Physics::step() {
     }
   }
   s.contacts.swap(s.nextContacts);
-  for (Collider* c : s.colliders) {
-    c->lastCenter_ = c->shape_.center;
-    c->fresh_ = false;
-  }
 
   // 5. The calls. Game code runs from here on and may switch colliders off or on.
   std::vector<Call> calls;

@@ -13,7 +13,8 @@ class Rigidbody : public Cloneable<Rigidbody> {
   void setVelocity(const Vector3& v) { velocity_ = v; }
   Vector3 angularVelocity() const { return angularVelocity_; }
   void setAngularVelocity(const Vector3& v) { angularVelocity_ = v; }
-  // Always kinematic in this engine; kept so that callers can set and read it.
+  // Kept for callers that freeze and release a body; no body is ever simulated, so the
+  // flag changes nothing else.
   bool isKinematic() const { return kinematic_; }
   void setKinematic(bool on) { kinematic_ = on; }
 

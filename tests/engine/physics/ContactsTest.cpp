@@ -169,6 +169,18 @@ TEST_F(ContactsTest, RecentringEverythingRaisesNothing) {
                                              "4 Ahead exit Runner"}));
 }
 
+TEST_F(ContactsTest, ARayCastBetweenStepsKeepsTheSweep) {
+  SceneObject& runner = makeRunner({0, 0, 0});
+  makeBox("Box", {0, 0, 5});
+  step();
+  runner.transform().setPosition({0, 0, 10});
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::raycast({0, 1, -5}, {0, 0, 1}, hit));  // brings the shapes up to date
+  step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"2 Runner enter Box", "2 Box enter Runner", "2 Runner exit Box",
+                                             "2 Box exit Runner"}));
+}
+
 TEST_F(ContactsTest, ColliderOnAChildTellsTheBodysObjectToo) {
   SceneObject& runner = SceneObject::create("Runner");
   runner.addComponent<Rigidbody>();
@@ -251,6 +263,58 @@ TEST_F(ContactsTest, TwoBodiesAndAMovingTrigger) {
   EXPECT_EQ(calls, (std::vector<std::string>{"2 Runner enter Shot", "2 Shot enter Runner", "2 Runner exit Shot",
                                              "2 Shot exit Runner"}));
   (void)runner;
+}
+
+}  // namespace
+
+namespace {
+
+// Moves the runner in its update and notes when late update and trigger calls run.
+class PhaseProbe : public Cloneable<PhaseProbe> {
+ public:
+  std::vector<std::string>* out = nullptr;
+
+ protected:
+  void onUpdate() override {
+    if (Time::frameCount() == 2) transform().setPosition({0, 0, 10});
+  }
+  void onLateUpdate() override { out->push_back(std::to_string(Time::frameCount()) + " late update"); }
+  void onTriggerEnter(Collider&) override { out->push_back(std::to_string(Time::frameCount()) + " enter"); }
+};
+
+TEST_F(ContactsTest, ContactsComeAfterLateUpdateInTheFrameOfTheMove) {
+  SceneObject& runner = makeRunner({0, 0, 0});
+  runner.addComponent<PhaseProbe>().out = &calls;
+  makeBox("Box", {0, 0, 10});
+  step(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"1 late update", "2 late update", "2 Runner enter Box", "2 enter",
+                                             "2 Box enter Runner"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContactsTest, VolumesFollowTheirParentsScaleAndPlace) {
+  // A track piece scaled like a lane layout: its child volume is 10 wide in the world.
+  SceneObject& piece = SceneObject::create("Piece");
+  piece.transform().setPosition({0, 0, 100});
+  piece.transform().setLocalScale({10, 1, 1});
+  SceneObject& volume = SceneObject::create("Volume", &piece);
+  auto& box = volume.addComponent<BoxCollider>();
+  box.setCenter({0, 1, 0});
+  box.setTrigger(true);
+  SceneObject& runner = makeRunner({4.8f, 0, 100});
+  step();
+  EXPECT_TRUE(Physics::inContact(box, *runner.getComponent<Collider>()));
+  piece.transform().setPosition({0, 0, 200});  // the piece is moved on: the volume goes along
+  step();
+  EXPECT_FALSE(Physics::inContact(box, *runner.getComponent<Collider>()));
+  EXPECT_EQ(calls, (std::vector<std::string>{"1 Runner enter Volume", "2 Runner exit Volume"}));
+  volume.transform().setParent(nullptr, false);  // out of the piece, at (0, 0, 0) unscaled
+  runner.transform().setPosition({0.2f, 0, 0});
+  step();
+  EXPECT_TRUE(Physics::inContact(box, *runner.getComponent<Collider>()));
 }
 
 }  // namespace
