@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "game/core/CacheManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/StopWatch.h"
 #include "game/screens/front/GlobalGUIManager.h"
@@ -36,6 +39,22 @@ class GameManagerTest : public rrtest::FlowTest {
   }
   rrtest::EventLog events;
 };
+
+TEST_F(GameManagerTest, TheGameplaySceneHoldsTheFlowObjectsInCreationOrder) {
+  std::vector<std::string> names;
+  for (engine::Scene* s : {engine::SceneManager::persistentScene(), engine::SceneManager::activeScene()})
+    for (size_t i = 0; i < s->rootCount(); ++i) names.push_back(s->root(i)->name());
+  const std::vector<std::string> flow{"GameManager", "TimerManager", "CacheManager", "AssetGPULoader", "GamePlay"};
+  size_t at = 0;
+  for (const auto& n : names)
+    if (at < flow.size() && n == flow[at]) ++at;
+  EXPECT_EQ(at, flow.size()) << ::testing::PrintToString(names);
+  EXPECT_EQ(engine::SceneObject::find("GameManager")->scene(), engine::SceneManager::persistentScene())
+      << "kept across scene loads";
+  EXPECT_EQ(game::CacheManager::The()->FreeCountOf("SFX"), static_cast<size_t>(game::GameScenes::kSfxChannels));
+  EXPECT_EQ(game::CacheManager::The()->FreeCountOf("MusicSource"), 1u);
+  EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+}
 
 TEST_F(GameManagerTest, FirstLaunchGrantsStartingCurrencyAndSecondDoesNot) {
   EXPECT_EQ(PlayerData::AllTimeAppLaunches(), 1);
