@@ -36,7 +36,8 @@ GameManager::GameManager(const GameManager& o)
       m_TokenTimeLastSpawned(o.m_TokenTimeLastSpawned),
       bannerMats(o.bannerMats),
       bannerImages(o.bannerImages),
-      bannerTextFree(o.bannerTextFree) {}
+      bannerTextFree(o.bannerTextFree),
+      sounds(o.sounds) {}
 GameManager::~GameManager() = default;
 
 GameManager* GameManager::The() { return s_the.findByName(); }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
+#include "game/core/FolderReferencer.h"
 #include "game/progression/LocalTextManager.h"
 
 namespace engine {
@@ -153,6 +154,8 @@ class GameManager : public engine::Cloneable<GameManager> {
   std::vector<std::shared_ptr<engine::Material>> bannerMats;
   std::vector<std::shared_ptr<engine::Texture>> bannerImages;
   std::vector<std::shared_ptr<engine::Texture>> bannerTextFree;
+  // The authored list of the game's sounds (not read while the game runs).
+  SoundReferencer sounds;
 
   GameManager();
   GameManager(const GameManager&);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/Array2DFloat.h"
+#include "game/core/ArrayListExtensions.h"
 #include "game/core/ChooseTable.h"
 #include "game/core/Integration.h"
 #include "game/core/MathOps.h"
@@ -159,6 +160,11 @@ TEST(MathOps, TablesCheckTheirIndices) {
   EXPECT_FLOAT_EQ(b.Get(1, 2), 4.5f);
   EXPECT_EQ(b.m_ColumnCount, 3);
   EXPECT_FLOAT_EQ(game::MatrixOps::Trace(engine::Matrix4x4::scale({2, 3, 4})), 10.0f);
+}
+
+TEST(MathOps, UntypedListsConvert) {
+  const std::vector<std::any> list{1, 2, std::string("x"), 3};
+  EXPECT_EQ(game::ArrayListExtensions::ToList<int>(list), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(MathOps, LineFeeds) {

@@ -211,6 +211,15 @@ TEST_F(SoundTest, NumberedVariantsRunFromOneToTheCount) {
   EXPECT_EQ(footsteps.count(AudioClipFiles::FOOTSTEP + "0"), 0u);
 }
 
+TEST_F(SoundTest, TheAuthoredSoundListTakesClipsOnly) {
+  game::SoundReferencer sounds;
+  EXPECT_TRUE(sounds.Add("Audio/fx/short"));
+  EXPECT_FALSE(sounds.Add("Audio/fx/nothing"));
+  game::FolderReferencer any;
+  EXPECT_TRUE(any.Add("Audio/fx/nothing"));
+  EXPECT_EQ(sounds.dataList, (std::vector<std::string>{"Audio/fx/short"}));
+}
+
 TEST_F(SoundTest, RandomClipOfAnEmptyListPlaysNothing) {
   EXPECT_FLOAT_EQ(gm().PlayRandomClip({}), 0.0f);
   const std::string one[] = {"fx/short"};
