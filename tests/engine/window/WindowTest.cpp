@@ -2,7 +2,9 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <atomic>
 #include <chrono>
+#include <new>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -26,6 +28,34 @@
 // Mesa's driver leaks a little at exit and is unloaded before the leak report, so leak
 // detection is off for this program only (every other test program keeps it).
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+// Counts C++ allocations while `g_counting` is set (steady frames should make none).
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+namespace {
+void* counted(std::size_t n) noexcept {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n ? n : 1);
+}
+}  // namespace
+void* operator new(std::size_t n) {
+  if (void* p = counted(n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  if (void* p = counted(n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace engine;
 using rrtest::TestScene;
@@ -165,6 +195,29 @@ TEST_F(Window, OverlayAndRenderTexture) {
   expectNear(at(225, 320), Color::green(), 0, "overlay");
   expectNear(at(190, 320), Graphics::defaultClearColor(), 1, "outside it");
   expectNear(at(225, 345), Graphics::defaultClearColor(), 1, "below it");
+}
+
+TEST_F(Window, SteadyFramesAllocateNothing) {
+  resizeTo(540, 960);
+  TestScene::build(200, true);
+  struct Painter : Cloneable<Painter> {
+    std::shared_ptr<Texture> tex = Texture::solid(Color::green(), 2, "green");
+    void onOverlay() override { Graphics::drawTexture(Rect(10, 10, 20, 20), *tex); }
+  };
+  SceneObject::create("painter").addComponent<Painter>();
+  auto plain = [] {
+    driver_->pollEvents();
+    World::get().runFrame(driver_->frameDelta());
+    driver_->endFrame();
+  };
+  for (int i = 0; i < 5; ++i) plain();
+  g_allocations = 0;
+  g_counting = true;
+  delete new int(1);  // the counter itself works
+  EXPECT_EQ(g_allocations.exchange(0), 1);
+  for (int i = 0; i < 10; ++i) plain();
+  g_counting = false;
+  EXPECT_EQ(g_allocations.load(), 0);
 }
 
 TEST_F(Window, FocusLossPausesAndCloseQuits) {
