@@ -30,31 +30,34 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec2 vUV;
 out vec4 vColor;
-out vec3 vWorld;
+out float vFogDepth;
 void main() {
   vec4 w = aModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
   vUV = aUV * uTexST.xy + uTexST.zw;
   vColor = aColor;
 #if LIT
   // One directional light, per vertex: exact on flat faces, and cheap on a software rasteriser.
-  vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  // The inverse transpose of a rotation-and-scale matrix, without inverting it: M * (n / scale^2).
+  mat3 m = mat3(aModel);
+  vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-12))));
   vColor.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
 #endif
   gl_Position = uViewProj * w;
+  // Fog runs on the distance along the view axis (clip w of a perspective camera).
+  vFogDepth = gl_Position.w;
 }
 )";
 
 const char* kFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
-in vec3 vWorld;
+in float vFogDepth;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform float uCutoff;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
-uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
   vec4 c = texture(uTex, vUV) * uColor * vColor;
@@ -62,7 +65,7 @@ void main() {
   if (c.a < uCutoff) discard;
 #endif
 #if FOG > 0
-  float dist = length(vWorld - uEye);
+  float dist = vFogDepth;
 #if FOG == 1
   float f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);
 #elif FOG == 2
@@ -382,7 +385,7 @@ class GlRenderBackend final : public RenderBackend {
     bool failed = false;
     uint64_t serial = 0;
     GLint viewProj = -1, texST = -1, color = -1, cutoff = -1, lightDir = -1, lightColor = -1, ambient = -1,
-          fogColor = -1, fogParams = -1, eye = -1;
+          fogColor = -1, fogParams = -1;
   };
 
   // The variant for `key` (lit * 8 + fog * 2 + cutoff), built on first use.
@@ -419,7 +422,6 @@ class GlRenderBackend final : public RenderBackend {
     p.ambient = loc("uAmbient");
     p.fogColor = loc("uFogColor");
     p.fogParams = loc("uFogParams");
-    p.eye = loc("uEye");
     glUseProgram(p.id);
     glUniform1i(loc("uTex"), 0);
     current_ = &p;
@@ -438,7 +440,6 @@ class GlRenderBackend final : public RenderBackend {
     p->serial = passSerial_;
     Matrix4x4 vp = pass_.projection * pass_.view;
     glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, vp.data());
-    glUniform3f(p->eye, pass_.eye.x, pass_.eye.y, pass_.eye.z);
     Vector3 ld = pass_.lightDirection.normalized();
     glUniform3f(p->lightDir, ld.x, ld.y, ld.z);
     Color lc = pass_.hasLight ? pass_.lightColor : Color::black();

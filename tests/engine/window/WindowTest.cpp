@@ -213,7 +213,8 @@ TEST_F(Window, SteadyFramesAllocateNothing) {
   for (int i = 0; i < 5; ++i) plain();
   g_allocations = 0;
   g_counting = true;
-  delete new int(1);  // the counter itself works
+  void* (*volatile allocate)(std::size_t) = ::operator new;  // the counter itself works
+  ::operator delete(allocate(8));
   EXPECT_EQ(g_allocations.exchange(0), 1);
   for (int i = 0; i < 10; ++i) plain();
   g_counting = false;
