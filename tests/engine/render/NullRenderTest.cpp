@@ -69,6 +69,19 @@ TEST_F(NullRender, CamerasDrawByDepthAndSeeOnlyTheirLayers) {
   EXPECT_EQ(rec().draws()[0].indexCount, 36u);
 }
 
+TEST_F(NullRender, TextureCamerasDrawBeforeScreenCamerasAndOnDemand) {
+  camera("Screen", -5, ~0u);
+  Camera& rt = camera("Mirror", 10, ~0u);
+  rt.setTargetTexture(std::make_shared<RenderTexture>(32, 32));
+  box("b", {}, 0, Material::create("Unlit/Texture"));
+  step();
+  EXPECT_EQ(rec().cameraOrder(), (std::vector<std::string>{"Mirror", "Screen"}));
+  rt.setEnabled(false);
+  step();
+  rt.render();
+  EXPECT_EQ(rec().cameraOrder(), (std::vector<std::string>{"Screen", "Mirror"}));
+}
+
 TEST_F(NullRender, DisabledRenderersAndCamerasLeaveTheDrawList) {
   camera("Cam", 0, ~0u);
   MeshRenderer& a = box("a", {}, 0, Material::create("Unlit/Texture"));
