@@ -66,7 +66,8 @@ bool XvfbServer::start(std::string& why) {
   for (int attempt = 0; attempt < 12; ++attempt) {
     int n = 100 + static_cast<int>(rng() % 5000);
     if (taken(n)) continue;
-    std::string disp = ":" + std::to_string(n);
+    std::string disp = std::to_string(n);
+    disp.insert(0, 1, ':');
     const char* argv[] = {bin.c_str(), disp.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", nullptr};
     pid_t pid = fork();
     if (pid < 0) {

@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-// Compiled per variant with LIT, FOG (0 none, 1 linear, 2 exp, 3 exp2) and CUTOFF defined.
+// Compiled per variant with LIT, FOG (0 none, 1 linear, 2 exp, 3 exp2), CUTOFF and TEX defined.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -60,7 +60,11 @@ uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
 out vec4 fragColor;
 void main() {
+#if TEX
   vec4 c = texture(uTex, vUV) * uColor * vColor;
+#else
+  vec4 c = uColor * vColor;
+#endif
 #if CUTOFF
   if (c.a < uCutoff) discard;
 #endif
@@ -170,13 +174,16 @@ class GlRenderBackend final : public RenderBackend {
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
     depthWrite_ = 1;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.width),
-              static_cast<GLsizei>(screen.height));
+    const bool bars = screen.x > 0 || screen.y > 0 || screen.width < w || screen.height < h;
+    if (bars) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.width),
+                static_cast<GLsizei>(screen.height));
+    }
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(bars ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
   void beginCamera(const CameraPass& p) override {
@@ -366,7 +373,8 @@ class GlRenderBackend final : public RenderBackend {
       glEnable(GL_CULL_FACE);
       glCullFace(m.cull() == CullMode::Back ? GL_BACK : GL_FRONT);
     }
-    int key = (m.shader()->program() == Shader::Program::Lit ? 8 : 0) +
+    const Texture* t = overlayTexture_ ? overlayTexture_ : m.mainTexture().get();
+    int key = (t ? 16 : 0) + (m.shader()->program() == Shader::Program::Lit ? 8 : 0) +
               (m.fog() && pass_.fog ? pass_.fogMode + 1 : 0) * 2 + (m.alphaCutoff() > 0 ? 1 : 0);
     Program* p = use(key);
     if (!p) return;
@@ -375,9 +383,10 @@ class GlRenderBackend final : public RenderBackend {
     glUniform1f(p->cutoff, m.alphaCutoff());
     Vector2 s = m.mainTextureScale(), o = m.mainTextureOffset();
     glUniform4f(p->texST, s.x, s.y, o.x, o.y);
-    const Texture* t = overlayTexture_ ? overlayTexture_ : m.mainTexture() ? m.mainTexture().get() : Texture::white().get();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textureFor(*t).tex);
+    if (t) {  // an untextured material samples nothing
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, textureFor(*t).tex);
+    }
   }
 
   struct Program {
@@ -388,11 +397,12 @@ class GlRenderBackend final : public RenderBackend {
           fogColor = -1, fogParams = -1;
   };
 
-  // The variant for `key` (lit * 8 + fog * 2 + cutoff), built on first use.
+  // The variant for `key` (textured * 16 + lit * 8 + fog * 2 + cutoff), built on first use.
   Program* program(int key) {
     Program& p = programs_[static_cast<size_t>(key)];
     if (p.id || p.failed) return p.id ? &p : nullptr;
-    std::string defines = "#version 330 core\n#define LIT " + std::to_string(key / 8) + "\n#define FOG " +
+    std::string defines = "#version 330 core\n#define TEX " + std::to_string(key / 16) + "\n#define LIT " +
+                          std::to_string((key / 8) % 2) + "\n#define FOG " +
                           std::to_string((key / 2) % 4) + "\n#define CUTOFF " + std::to_string(key % 2) + "\n";
     GLuint vs = compile(GL_VERTEX_SHADER, defines, kVertex), fs = compile(GL_FRAGMENT_SHADER, defines, kFragment);
     GLint ok = 0;
@@ -590,7 +600,7 @@ class GlRenderBackend final : public RenderBackend {
 
   GLuint instanceVbo_ = 0;
   size_t instanceBytes_ = 0;
-  std::array<Program, 16> programs_;
+  std::array<Program, 32> programs_;
   Program* current_ = nullptr;
   uint64_t passSerial_ = 0;
   std::vector<GlMesh> meshes_;

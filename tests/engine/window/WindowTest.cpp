@@ -21,6 +21,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "tests/engine/window/AllocationCounter.h"
 #include "tests/scenes/TestScene.h"
 #include "tests/scenes/XvfbServer.h"
 #include "tests/support/WorldTest.h"
@@ -28,34 +29,6 @@
 // Mesa's driver leaks a little at exit and is unloaded before the leak report, so leak
 // detection is off for this program only (every other test program keeps it).
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
-// Counts C++ allocations while `g_counting` is set (steady frames should make none).
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-namespace {
-void* counted(std::size_t n) noexcept {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(n ? n : 1);
-}
-}  // namespace
-void* operator new(std::size_t n) {
-  if (void* p = counted(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-  if (void* p = counted(n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace engine;
 using rrtest::TestScene;
@@ -211,14 +184,14 @@ TEST_F(Window, SteadyFramesAllocateNothing) {
     driver_->endFrame();
   };
   for (int i = 0; i < 5; ++i) plain();
-  g_allocations = 0;
-  g_counting = true;
+  rrtest::g_allocations = 0;
+  rrtest::g_counting = true;
   void* (*volatile allocate)(std::size_t) = ::operator new;  // the counter itself works
   ::operator delete(allocate(8));
-  EXPECT_EQ(g_allocations.exchange(0), 1);
+  EXPECT_EQ(rrtest::g_allocations.exchange(0), 1);
   for (int i = 0; i < 10; ++i) plain();
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  rrtest::g_counting = false;
+  EXPECT_EQ(rrtest::g_allocations.load(), 0);
 }
 
 TEST_F(Window, FocusLossPausesAndCloseQuits) {
