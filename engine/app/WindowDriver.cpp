@@ -59,6 +59,7 @@ class WindowDriver final : public PlatformDriver {
       Log::error(std::string("could not open the window: ") + SDL_GetError());
       return false;
     }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
     std::vector<uint32_t> iconPixels;
     if (SDL_Surface* icon = makeIcon(iconPixels)) {
       SDL_SetWindowIcon(window_, icon);
