@@ -222,12 +222,8 @@ class GlRenderBackend final : public RenderBackend {
     for (size_t i = 0; i < items_.size(); ++i) std::memcpy(&matrices_[i * 16], items_[i].model.data(), 64);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     size_t bytes = matrices_.size() * sizeof(float);
-    if (bytes > instanceBytes_) {
-      instanceBytes_ = std::max(bytes, instanceBytes_ * 2);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
-    } else {
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);  // orphan
-    }
+    instanceBytes_ = std::max(bytes, instanceBytes_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);  // orphan
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), matrices_.data());
 
     const Material* lastMat = nullptr;
@@ -523,19 +519,21 @@ class GlRenderBackend final : public RenderBackend {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     size_t vb = n * sizeof(Vertex);
-    if (vb > m.vboBytes) {
-      m.vboBytes = vb;
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb), staging_.data(), GL_DYNAMIC_DRAW);
-    } else if (vb) {
-      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), staging_.data());
-    }
+    refill(GL_ARRAY_BUFFER, m.vboBytes, vb, staging_.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     size_t ib = indices_.size() * 4;
-    if (ib > m.iboBytes) {
-      m.iboBytes = ib;
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), indices_.data(), GL_DYNAMIC_DRAW);
-    } else if (ib) {
-      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indices_.data());
+    refill(GL_ELEMENT_ARRAY_BUFFER, m.iboBytes, ib, indices_.data());
+  }
+
+  // New contents for a bound buffer. A buffer the GPU may still read is orphaned first, so a
+  // mesh rebuilt every frame never waits for the previous frame's draws.
+  static void refill(GLenum target, size_t& capacity, size_t bytes, const void* data) {
+    if (bytes > capacity) {
+      capacity = bytes;
+      glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_DYNAMIC_DRAW);
+    } else if (bytes) {
+      glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+      glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
     }
   }
 
