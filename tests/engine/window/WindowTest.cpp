@@ -6,6 +6,7 @@
 #include <chrono>
 #include <new>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/window/AllocationCounter.h"
@@ -69,10 +71,11 @@ class Window : public rrtest::WorldTest {
     WorldTest::TearDown();
   }
   // One frame as the game loop runs it; the back buffer is read before presenting.
-  void frame() {
+  void frame(const std::function<void()>& beforePresent = {}) {
     driver_->pollEvents();
     World::get().runFrame(driver_->frameDelta());
     ASSERT_TRUE(Graphics::readScreen(px_, w_, h_));
+    if (beforePresent) beforePresent();
     driver_->endFrame();
   }
   // Pixel with the origin at the top left of the whole drawable.
@@ -105,7 +108,7 @@ class Window : public rrtest::WorldTest {
 
 TEST_F(Window, KnownScenePixelsAndItsScreenshot) {
   resizeTo(540, 960);
-  TestScene::build(50);
+  TestScene scene = TestScene::build(50);
   for (int i = 0; i < 3; ++i) frame();
   ASSERT_EQ(w_, 540);
   ASSERT_EQ(h_, 960);
@@ -117,9 +120,15 @@ TEST_F(Window, KnownScenePixelsAndItsScreenshot) {
   Rgb near = at(40, 900);
   EXPECT_GT(std::abs(near.r - 204) + std::abs(near.g - 191) + std::abs(near.b - 153), 60) << "near ground is clear";
 
+  // The atlas mesh updated in place: quad 0 now shows the green cell.
+  for (int k = 0; k < 4; ++k) scene.atlasMesh->editUV()[static_cast<size_t>(k)].x += 0.5f;
+  scene.atlasMesh->markChanged();
   rrtest::TempDir dir;
   std::string file = (dir.path() / "shot.png").string();
-  ASSERT_TRUE(Graphics::writeScreenshot(file));
+  bool written = false;
+  frame([&] { written = Graphics::writeScreenshot(file); });  // as the game loop does: before presenting
+  expectNear(at(static_cast<int>(red.center().x), static_cast<int>(red.center().y)), Color::green(), 3, "updated quad");
+  ASSERT_TRUE(written);
   if (const char* keep = std::getenv("RR_KEEP_SHOT")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
   int w = 0, h = 0, n = 0;
   stbi_set_flip_vertically_on_load(0);
@@ -128,8 +137,8 @@ TEST_F(Window, KnownScenePixelsAndItsScreenshot) {
   EXPECT_EQ(w, 540);
   EXPECT_EQ(h, 960);
   size_t i = (static_cast<size_t>(red.center().y) * 540 + static_cast<size_t>(red.center().x)) * 4;
-  EXPECT_GT(img[i], 250);
-  EXPECT_LT(img[i + 1], 5);
+  EXPECT_LT(img[i], 5);
+  EXPECT_GT(img[i + 1], 250);
   stbi_image_free(img);
 }
 
