@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -220,10 +221,20 @@ TEST_F(Window, FocusLossPausesAndCloseQuits) {
     e.window.event = windowEvent;
     SDL_PushEvent(&e);
   };
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 100;
+  press.button.y = 100;
+  SDL_PushEvent(&press);
+  frame();
+  ASSERT_EQ(Input::touchCount(), 1);
   push(SDL_WINDOWEVENT_FOCUS_LOST);
   push(SDL_WINDOWEVENT_MINIMIZED);
   frame();
   EXPECT_TRUE(Application::isPaused());
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled);  // a held finger does not outlive the focus
   frame();
   EXPECT_TRUE(Application::isPaused());  // nothing resumes by itself
   push(SDL_WINDOWEVENT_RESTORED);
