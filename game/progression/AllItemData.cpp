@@ -7,6 +7,7 @@
 #include "game/progression/PlayerData.h"
 #include "game/progression/ProgressionHooks.h"
 #include "game/progression/ZorviniCloudManager.h"
+#include "game/ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -85,7 +86,7 @@ constexpr const char* kJumpStartUID = "60566";
 constexpr int kJumpStartTokenCost = 2500;
 
 std::string StoreText(const std::string& key) { return LocalTextManager::GetStoreItemText(key); }
-std::string WrappedDesc(const char* key) { return ProgressionHooks::WordWrap(StoreText(key), kDescriptionWrap); }
+std::string WrappedDesc(const char* key) { return UIHelper::WordWrap(StoreText(key), kDescriptionWrap); }
 std::string LevelDescKey(const UpgradeRow& row, int i) { return std::string(row.descPrefix) + std::to_string(i) + "_"; }
 
 std::vector<std::string> LevelDescriptions(const UpgradeRow& row) {

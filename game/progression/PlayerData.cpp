@@ -10,6 +10,7 @@
 #include "game/progression/AllItemData.h"
 #include "game/progression/ProgressionHooks.h"
 #include "game/progression/ZorviniCloudManager.h"
+#include "game/ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -352,15 +353,6 @@ void PlayerData::IsiCloudDisabledByUser(bool value) {
   m_isiCloudDisabledByUser = true;
 }
 
-std::string PlayerData::FormatN0(int value) {
-  bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -static_cast<long long>(value) : static_cast<long long>(value));
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return negative ? "-" + out : out;
-}
+std::string PlayerData::FormatN0(int value) { return UIHelper::FormatN0(value); }
 
 }  // namespace game

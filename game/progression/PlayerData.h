@@ -268,7 +268,7 @@ class PlayerData {
   static Level* CurrentLevel();
   static int CurrentLevelBadgeVal();
 
-  // "N0": digits grouped by threes with ",".
+  // "N0": digits grouped by threes (UIHelper.FormatN0).
   static std::string FormatN0(int value);
 
   // Every value back to its default (tests; a new process).

@@ -12,6 +12,7 @@
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
 #include "game/progression/ProgressionHooks.h"
+#include "game/ui/UIHelper.h"
 #include "tests/game/progression/ProgressionTest.h"
 
 namespace {
@@ -175,16 +176,17 @@ TEST_F(ProgressionTexts, TheChosenLanguageSurvivesTheNextLaunch) {
 
 TEST_F(ProgressionTexts, StoreItemTextsReachTheCatalogue) {
   WriteLanguage("English", {{"_AGENT_QUENNET_", "Quennet"},
-                            {"_WATER_CANNON_DESC_", "Soaks the cruiser"},
+                            {"_WATER_CANNON_DESC_", "Soaks the cruiser's weak spots in one long blast"},
                             {"_OWNED_", "Owned"},
                             {"_EAGLE_UPGRADE_NAME_1_", "Eagle"},
                             {"_EAGLE_UPGRADE_DESC_1_", "Not bought"},
                             {"_EAGLE_UPGRADE_DESC_2_", "Level one"}});
-  ProgressionHooks::get().wordWrap = [](const std::string& t, int n) { return t + "|" + std::to_string(n); };
   game::AllItemData::Init();
   LocalTextManager::LoadAllLanguageFiles(nullptr);
   EXPECT_EQ(game::AllItemData::GetCharacterItemByUniqueID("10124")->m_name, "Quennet");
-  EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_desc, "Soaks the cruiser|28");
+  EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_desc,
+            game::UIHelper::WordWrap("Soaks the cruiser's weak spots in one long blast", 28));
+  EXPECT_NE(game::AllItemData::GetGadgetItem(0)->m_desc.find('\n'), std::string::npos);
   EXPECT_EQ(game::AllItemData::GetMiscUpgradeItem(0)->m_buyExtraText, "Owned: 0");
   auto* eagle = game::AllItemData::FindUpgradableItem("50313");
   EXPECT_EQ(eagle->m_name, "Eagle");
