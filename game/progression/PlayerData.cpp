@@ -140,6 +140,9 @@ void SaveProfile(bool runSaveOnly) {
                              engine::SystemInfo::deviceUniqueIdentifier());
   for (const StoredValue& v : kProfile)
     if (!runSaveOnly || v.runSave) SaveValue(v);
+  // Missions completed in this run are kept with the counters that completed them, so a
+  // run killed while paused or on the continue screen loses neither.
+  P::SendCompletedMissionsToExternalStorage();
 }
 
 // Holds, stores (uncommitted until the next save point), then re-checks the missions.

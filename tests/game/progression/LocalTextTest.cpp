@@ -132,6 +132,14 @@ TEST_F(ProgressionTexts, ChangeLanguageCorrectsOutOfRangeValuesAndStores) {
     EXPECT_EQ(LocalTextManager::CurrentLanguageType(), r.chosen) << r.asked;
     EXPECT_EQ(engine::PreferenceStore::getInt("language"), static_cast<int>(r.chosen)) << r.asked;
   }
+  for (auto stored : {99, -5}) {
+    engine::PreferenceStore::setInt("language", stored);
+    LocalTextManager::SetLanguageFromSavedFile();
+    EXPECT_EQ(LocalTextManager::CurrentLanguageType(), stored > 0 ? Lang::English : Lang::Japanese) << stored;
+  }
+  engine::PreferenceStore::setString("language", "French");
+  LocalTextManager::SetLanguageFromSavedFile();
+  EXPECT_EQ(LocalTextManager::CurrentLanguageType(), Lang::Japanese);
   LocalTextManager::ChangeLanguage(Lang::Russian);
   EXPECT_TRUE(LocalTextManager::isAsianLanguageActive());
   EXPECT_EQ(LocalTextManager::CurrentLanguageString(), "Russian");
