@@ -57,7 +57,8 @@ constexpr int kDescriptionWrap = 28;
 struct UpgradeRow {
   const char* uid;
   const char* nameKey;
-  const char* descPrefix;  // level descriptions are descPrefix + "1_" .. + "<levels + 1>_"
+  const char* descPrefix;  // descPrefix + "1_" is the level-0 text, "2_" .. lastDesc the levels'
+  int lastDesc;
   int levels;
   bool pricedInFedoras;
   int prices[6];
@@ -66,19 +67,19 @@ struct UpgradeRow {
 };
 
 constexpr UpgradeRow kUpgrades[] = {
-    {"50320", "_BABY_HEAD_NAME_1_", "_BABY_HEAD_DESC_", 4, true, {50, 25, 25, 25}, "BabyHeadIcon.png",
+    {"50320", "_BABY_HEAD_NAME_1_", "_BABY_HEAD_DESC_", 4, 4, true, {50, 25, 25, 25}, "BabyHeadIcon.png",
      &AllItemEffects::BoughtBabyHead},
-    {"50319", "_PIPPET_LULO_NAME_1_", "_PIPPET_LULO_DESC_", 4, true, {50, 25, 25, 25}, "PippetLuloIcon.png",
+    {"50319", "_PIPPET_LULO_NAME_1_", "_PIPPET_LULO_DESC_", 4, 4, true, {50, 25, 25, 25}, "PippetLuloIcon.png",
      &AllItemEffects::BoughtPippetLulo},
-    {"50313", "_EAGLE_UPGRADE_NAME_1_", "_EAGLE_UPGRADE_DESC_", 6, false, {500, 500, 1000, 5000, 15000, 30000},
+    {"50313", "_EAGLE_UPGRADE_NAME_1_", "_EAGLE_UPGRADE_DESC_", 7, 6, false, {500, 500, 1000, 5000, 15000, 30000},
      "FeatherIcon.png", &AllItemEffects::BoughtEagleUpgrade},
-    {"50314", "_INVULNERABILITY_UPGRADE_NAME_1_", "_INVULNERABILITY_UPGRADE_DESC_", 6, false,
+    {"50314", "_INVULNERABILITY_UPGRADE_NAME_1_", "_INVULNERABILITY_UPGRADE_DESC_", 7, 6, false,
      {500, 500, 1000, 5000, 15000, 30000}, "ShieldIcon.png", &AllItemEffects::BoughtInvulnerabilityUpgrade},
-    {"50315", "_MAGNETIZER_UPGRADE_NAME_1_", "_MAGNETIZER_UPGRADE_DESC_", 6, false,
+    {"50315", "_MAGNETIZER_UPGRADE_NAME_1_", "_MAGNETIZER_UPGRADE_DESC_", 7, 6, false,
      {500, 500, 1000, 5000, 15000, 30000}, "MagnetizerUpgrade.png", &AllItemEffects::BoughtMagnetUpgrade},
-    {"50316", "_SCORE_MULT_UPGRADE_NAME_1_", "_SCORE_MULT_UPGRADE_DESC_", 6, false,
+    {"50316", "_SCORE_MULT_UPGRADE_NAME_1_", "_SCORE_MULT_UPGRADE_DESC_", 7, 6, false,
      {1000, 1000, 2500, 10000, 20000, 50000}, "ScoreMultiplier.png", &AllItemEffects::BoughtScoreMultiplierUpgrade},
-    {"50318", "_CONTINUE_NAME_", "_CONTINUE_DESC_", 6, false, {1000, 1000, 2500, 10000, 20000, 50000},
+    {"50318", "_CONTINUE_NAME_", "_CONTINUE_DESC_", 7, 6, false, {1000, 1000, 2500, 10000, 20000, 50000},
      "KRIXDropdownIcon.png", &AllItemEffects::BoughtContinueCost},
 };
 
@@ -91,7 +92,7 @@ std::string LevelDescKey(const UpgradeRow& row, int i) { return std::string(row.
 
 std::vector<std::string> LevelDescriptions(const UpgradeRow& row) {
   std::vector<std::string> descs;
-  for (int i = 2; i <= row.levels + 1; ++i) descs.push_back(StoreText(LevelDescKey(row, i)));
+  for (int i = 2; i <= row.lastDesc; ++i) descs.push_back(StoreText(LevelDescKey(row, i)));
   return descs;
 }
 
