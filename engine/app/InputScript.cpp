@@ -156,7 +156,7 @@ void InputScript::apply(const Command& c, long frame, int w, int h) {
     if (v == "key") later(1, "key-up", {c.args[0]});
   } else if (v == "key-up") Input::injectKey(Input::keyFromName(c.args[0]), false);
   else if (v == "button-down" || v == "button-up") {
-    GamepadButton b;
+    GamepadButton b = GamepadButton::South;
     padFromName(c.args[0], b);
     Input::setGamepadConnected(true);
     Input::injectGamepadButton(b, v == "button-down");

@@ -46,6 +46,8 @@ void World::reset() {
   w.componentDestroyQueue_.clear();
   w.building_ = 0;
   w.routineDepth_ = 0;
+  w.hookDepth_ = 0;
+  w.unloading_ = nullptr;
   w.inFrame_ = false;
   TemplateLibrary::clear();
   sceneRegistry().clear();
@@ -76,7 +78,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onFixedUpdate();
+      if (dispatchable(c)) c->onFixedUpdate();
     }
   }
 
@@ -84,7 +86,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+      if (dispatchable(c)) c->onUpdate();
     }
   }
 
@@ -96,7 +98,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();
+      if (dispatchable(c)) c->onLateUpdate();
     }
   }
 
@@ -106,7 +108,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onOverlay();
+      if (dispatchable(c)) c->onOverlay();
     }
   }
 
@@ -126,26 +128,30 @@ void World::runFrame(double rawDelta) {
 
 World::HookId World::addHook(FramePhase phase, std::function<void()> fn) {
   HookId id = nextHook_++;
-  hooks_.push_back({id, phase, std::move(fn)});
+  hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(fn), false}));
   return id;
 }
 
 void World::removeHook(HookId id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  for (auto& h : hooks_)
+    if (h->id == id) h->removed = true;
+  // A running hook may be the one removed: its node goes once no hook runs.
+  if (hookDepth_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 bool World::hasHook(HookId id) const {
-  for (const Hook& h : hooks_)
-    if (h.id == id) return true;
+  for (const auto& h : hooks_)
+    if (h->id == id && !h->removed) return true;
   return false;
 }
 
 void World::runHooks(FramePhase phase) {
-  for (size_t i = 0; i < hooks_.size(); ++i)
-    if (hooks_[i].phase == phase) {
-      auto fn = hooks_[i].fn;  // a hook may add or remove hooks
-      fn();
-    }
+  ++hookDepth_;
+  for (size_t i = 0; i < hooks_.size(); ++i) {
+    Hook* h = hooks_[i].get();
+    if (!h->removed && h->phase == phase) h->fn();
+  }
+  if (--hookDepth_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 void World::applicationPause(bool paused) {

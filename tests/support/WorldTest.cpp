@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -89,6 +90,15 @@ void WorldTest::runFor(double seconds, double dt) {
   const double end = engine::Time::timeAsDouble() + seconds - 1e-9;
   while (engine::Time::timeAsDouble() < end) engine::World::get().runFrame(dt);
 }
+
+void WorldTest::loadScene(const std::string& name, std::function<void(engine::Scene&)> builder) {
+  engine::SceneManager::registerScene(name, std::move(builder));
+  ASSERT_TRUE(engine::SceneManager::loadScene(name));
+}
+
+void WorldTest::pauseApp(bool paused) { engine::Application::setPaused(paused); }
+
+void WorldTest::seedRandom(uint64_t seed) { engine::Random::setSeed(seed); }
 
 void WorldTest::useGameResources() {
   engine::Resources::setRoots({sourceDir() / "data", binaryDir() / "assets"});

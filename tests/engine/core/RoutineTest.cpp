@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ struct TimingCase {
   double dt;
   Strings expected;  // after 1 s of frames
 };
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineTiming : public Routines, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -160,6 +162,7 @@ struct OwnerCase {
   void (*act)(Probe& owner);
   bool keepsRunning;
 };
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineOwner : public Routines, public ::testing::WithParamInterface<OwnerCase> {};
 

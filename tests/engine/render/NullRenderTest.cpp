@@ -12,7 +12,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "engine/platform/Resources.h"
 #include "tests/support/WorldTest.h"
+
+#include <stb_image_write.h>
+#include <fstream>
 
 using namespace engine;
 
@@ -168,6 +172,29 @@ TEST_F(NullRender, ParticlesBurstAgeAndStop) {
   EXPECT_GT(ps.particleCount(), 20u);
   ps.stop(true);
   EXPECT_EQ(ps.particleCount(), 0u);
+}
+
+TEST_F(NullRender, TexturesLoadThroughResourcesBottomRowFirst) {
+  rrtest::TempDir root;
+  std::filesystem::create_directories(root.path() / "UI");
+  // 2x2: top row red, green; bottom row blue, white (PNG rows are stored top first).
+  const uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  ASSERT_TRUE(stbi_write_png((root.path() / "UI" / "Tiles.png").string().c_str(), 2, 2, 4, px, 8));
+  std::ofstream(root.path() / "UI" / "Broken.png") << "not a png";
+  Resources::setRoots({root.path()});
+  Resources::clearCache<Texture>();
+  auto t = Resources::load<Texture>("ui/tiles");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->width(), 2);
+  EXPECT_EQ(t->height(), 2);
+  EXPECT_EQ(t->name(), "Tiles");
+  EXPECT_EQ(t->getPixel(0, 1), Color::red());
+  EXPECT_EQ(t->getPixel(0, 0), Color::blue());
+  EXPECT_EQ(Resources::load<Texture>("UI/Tiles"), t);  // cached
+  EXPECT_FALSE(Resources::load<Texture>("UI/Broken"));
+  EXPECT_TRUE(log.contains("could not read the image"));
+  EXPECT_FALSE(Resources::load<Texture>("UI/Missing"));
+  Resources::clearCache<Texture>();
 }
 
 TEST(MeshBuilder, ShapesAreClosedAndFaceOutwards) {

@@ -7,7 +7,10 @@
 #include <memory>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/app/PlatformDriver.h"
+#include "engine/platform/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -162,6 +165,42 @@ TEST_F(Window, OverlayAndRenderTexture) {
   expectNear(at(225, 320), Color::green(), 0, "overlay");
   expectNear(at(190, 320), Graphics::defaultClearColor(), 1, "outside it");
   expectNear(at(225, 345), Graphics::defaultClearColor(), 1, "below it");
+}
+
+TEST_F(Window, FocusLossPausesAndCloseQuits) {
+  struct Listener : Cloneable<Listener> {
+    std::vector<bool> pauses;
+    void onApplicationPause(bool p) override { pauses.push_back(p); }
+  };
+  for (int i = 0; i < 5; ++i) {  // let the window's start-up events (shown, focus) pass
+    frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  Application::setPaused(false);
+  auto& l = SceneObject::create("listener").addComponent<Listener>();
+  auto push = [](Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  };
+  push(SDL_WINDOWEVENT_FOCUS_LOST);
+  push(SDL_WINDOWEVENT_MINIMIZED);
+  frame();
+  EXPECT_TRUE(Application::isPaused());
+  frame();
+  EXPECT_TRUE(Application::isPaused());  // nothing resumes by itself
+  push(SDL_WINDOWEVENT_RESTORED);
+  push(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frame();
+  EXPECT_FALSE(Application::isPaused());
+  EXPECT_EQ(l.pauses, (std::vector<bool>{true, false}));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  frame();
+  EXPECT_TRUE(Application::quitRequested());
+  Application::reset();
 }
 
 }  // namespace
