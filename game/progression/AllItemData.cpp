@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/core/DebugManager.h"
 #include "game/progression/AllItemEffects.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
@@ -116,8 +117,7 @@ T* AtIndex(const std::vector<std::unique_ptr<T>>& list, int index) {
   return list[static_cast<size_t>(index)].get();
 }
 
-// Diagnostics that the game sends to its discarding debug logger.
-void DebugLog(const std::string&) {}
+void DebugLog(const std::string& message) { DebugManager::Log(message); }
 
 }  // namespace
 

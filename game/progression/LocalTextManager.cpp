@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "game/core/DebugManager.h"
 #include "game/progression/AllItemData.h"
 #include "game/progression/AllLevelData.h"
 #include "game/progression/AllMissionData.h"
@@ -232,7 +233,10 @@ std::string LocalTextManager::EnglishFallback(const std::string& baseName, const
 
 std::string LocalTextManager::GetUIText(const std::string& key) { return Lookup(m_uiTable, "UI", key); }
 std::string LocalTextManager::GetMissionText(const std::string& key) { return Lookup(m_missionTable, "Missions", key); }
-std::string LocalTextManager::GetLevelText(const std::string& key) { return Lookup(m_levelTable, "Levels", key); }
+std::string LocalTextManager::GetLevelText(const std::string& key) {
+  if (!m_levelTable || m_levelTable->empty()) DebugManager::Log("Trying to get levels before table is initialized");
+  return Lookup(m_levelTable, "Levels", key);
+}
 std::string LocalTextManager::GetTolliverText(const std::string& key) {
   return Lookup(m_tolliverTable, "Tolliver", key);
 }
