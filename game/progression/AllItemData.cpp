@@ -166,6 +166,8 @@ void AllItemData::Init() {
   store->UpdatePurchasableItemDataFromPrefs(m_jumpStart.get());
   SetJumpStartSpecialText(std::to_string(PlayerData::JumpStarts()));
   m_miscUpgrades = {m_jumpStart.get()};
+  // A stored record carries the texts of the language it was bought in; show the current one.
+  ApplyTexts(false);
 }
 
 std::vector<PurchasableItem*> AllItemData::GetCharacterItems() {
@@ -299,13 +301,20 @@ bool AllItemData::BuyPurchasableItem(const PurchasableItem& item) {
   return true;
 }
 
-void AllItemData::ReloadAllText() {
+void AllItemData::ReloadAllText() { ApplyTexts(true); }
+
+// The built texts in the current language. A language reload clears a bought gadget's buy
+// line (it comes back with its next purchase); the start-up pass keeps it, in the new words.
+void AllItemData::ApplyTexts(bool clearGadgetBuyLines) {
   for (size_t i = 0; i < m_gadgetItems.size() && i < std::size(kGadgets); ++i) {
     PurchasableGadgetItem& g = *m_gadgetItems[i];
     g.m_name = StoreText(kGadgets[i].nameKey);
     g.m_desc = WrappedDesc(kGadgets[i].descKey);
     g.m_upgradeExtraText = StoreText("_POWER_UP_");
-    g.m_buyExtraText = "";
+    if (clearGadgetBuyLines)
+      g.m_buyExtraText = "";
+    else if (g.hasBoughtGadget())
+      g.m_buyExtraText = g.m_upgradeExtraText;
   }
   for (size_t i = 0; i < m_upgradeItems.size() && i < std::size(kUpgrades); ++i)
     ApplyUpgradeTexts(*m_upgradeItems[i], kUpgrades[i]);

@@ -205,3 +205,30 @@ TEST_F(ProgressionTexts, StoreItemTextsReachTheCatalogue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgressionTexts, BoughtItemsShowTheCurrentLanguageAfterARestart) {
+  WriteLanguage("English", {{"_AGENT_QUENNET_", "Agent Quennet"}, {"_POWER_UP_", "Power up"},
+                            {"_WATER_CANNON_NAME_", "Water cannon"}});
+  WriteLanguage("French", {{"_AGENT_QUENNET_", "Agente Quennet"}, {"_POWER_UP_", "Améliorer"},
+                           {"_WATER_CANNON_NAME_", "Canon à eau"}});
+  LocalTextManager::ChangeLanguage(Lang::English);
+  LocalTextManager::LoadAllLanguageFiles(nullptr);
+  game::AllItemData::Init();
+  game::PlayerData::m_playerTokens = 50000;
+  ASSERT_TRUE(game::AllItemData::BuyPurchasableItem(*game::AllItemData::GetCharacterItemByUniqueID("10124")));
+  ASSERT_TRUE(game::AllItemData::BuyGadgetItem(*game::AllItemData::GetGadgetItem(0)));
+  LocalTextManager::ChangeLanguage(Lang::French);
+  Relaunch();
+  game::PlayerData::AllTimeAppLaunches(2);
+  LocalTextManager::Init();
+  game::AllItemData::Init();
+  auto* quennet = game::AllItemData::GetCharacterItemByUniqueID("10124");
+  EXPECT_TRUE(quennet->m_owned);
+  EXPECT_EQ(quennet->m_name, "Agente Quennet");
+  EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_name, "Canon à eau");
+  EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_buyExtraText, "Améliorer");
+}
+
+}  // namespace
