@@ -1,5 +1,7 @@
 #include "game/progression/LocalTextManager.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
@@ -116,13 +118,16 @@ void LocalTextManager::LoadAllLanguageFiles(AllDoneLoadNotify callback) {
 
 bool LocalTextManager::LoadFile(const std::string& fileName, const FileDoneLoad& callback) {
   std::string path = kStreamingAssets + CurrentLanguageString() + "/" + BaseName(fileName);
-  bool arrived = false;
-  ProgressionHooks::FileLoad(path, [&arrived, &callback](const std::string& text) {
-    arrived = true;
+  // The loader may answer a missing file with no call or with an empty text; either way the
+  // file has not arrived. (Shared, in case an answer comes after this returns.)
+  auto arrived = std::make_shared<bool>(false);
+  ProgressionHooks::FileLoad(path, [arrived, callback](const std::string& text) {
+    if (text.empty()) return;
+    *arrived = true;
     if (callback) callback(text);
   });
-  if (!arrived) engine::Log::error("Couldn't load the text file " + path + "; using the English texts");
-  return arrived;
+  if (!*arrived) engine::Log::error("Couldn't load the text file " + path + "; using the English texts");
+  return *arrived;
 }
 
 void LocalTextManager::LoadInto(const char* fileName, const char* baseName, std::optional<TextTable>& table) {

@@ -6,6 +6,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/GameManager.h"
 #include "game/progression/AllItemData.h"
 #include "game/progression/AllLevelData.h"
 #include "game/progression/AllMissionData.h"
@@ -106,21 +108,33 @@ TEST_F(ProgressionTexts, EmptyTextIsAnAnswerNotAMiss) {
   EXPECT_EQ(LocalTextManager::GetUIText("_EMPTY_"), "");
 }
 
-TEST_F(ProgressionTexts, MissingFileIsReportedAndTheLoadStillCompletes) {
+TEST_F(ProgressionTexts, MissingOrEmptyFileIsReportedAndTheLoadStillCompletes) {
   WriteTextFile("English", "UI", "_PAUSE_TITLE_\nen pause\n");
   WriteTextFile("Spanish", "Missions", "_MISSION_1_NAME_\nes run\n");
-  LocalTextManager::ChangeLanguage(Lang::Spanish);
-  int screensBuilt = 0;
-  ProgressionHooks::get().initAllUINow = [&] { ++screensBuilt; };
-  bool done = false;
-  LocalTextManager::LoadAllLanguageFiles([&] { done = true; });
-  EXPECT_TRUE(done);
-  EXPECT_EQ(screensBuilt, 1);
-  EXPECT_EQ(LocalTextManager::m_filesLoaded, 5);
-  EXPECT_TRUE(log.contains("Couldn't load the text file StreamingAssets/Spanish/UI"));
-  EXPECT_EQ(LocalTextManager::GetUIText("_PAUSE_TITLE_"), "en pause");
-  EXPECT_EQ(LocalTextManager::GetMissionText("_MISSION_1_NAME_"), "es run");
-  EXPECT_EQ(LocalTextManager::GetLevelText("_LEVEL_1_NAME_"), "_LEVEL_1_NAME_");
+  WriteTextFile("Spanish", "Tolliver", "");
+  // A loader that never answers for a missing file, and one that answers with "".
+  for (bool answersEmpty : {false, true}) {
+    SCOPED_TRACE(answersEmpty ? "loader answers empty" : "loader stays silent");
+    LocalTextManager::Reset();
+    log.clear();
+    ProgressionHooks::get().fileLoad = [answersEmpty](const std::string& path, const auto& done) {
+      if (auto text = engine::Resources::loadText(path, {"txt"})) done(*text);
+      else if (answersEmpty) done("");
+    };
+    LocalTextManager::ChangeLanguage(Lang::Spanish);
+    int screensBuilt = 0;
+    ProgressionHooks::get().initAllUINow = [&] { ++screensBuilt; };
+    bool done = false;
+    LocalTextManager::LoadAllLanguageFiles([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(screensBuilt, 1);
+    EXPECT_EQ(LocalTextManager::m_filesLoaded, 5);
+    EXPECT_TRUE(log.contains("Couldn't load the text file StreamingAssets/Spanish/UI"));
+    EXPECT_TRUE(log.contains("Couldn't load the text file StreamingAssets/Spanish/Tolliver"));
+    EXPECT_EQ(LocalTextManager::GetUIText("_PAUSE_TITLE_"), "en pause");
+    EXPECT_EQ(LocalTextManager::GetMissionText("_MISSION_1_NAME_"), "es run");
+    EXPECT_EQ(LocalTextManager::GetLevelText("_LEVEL_1_NAME_"), "_LEVEL_1_NAME_");
+  }
 }
 
 TEST_F(ProgressionTexts, ChangeLanguageCorrectsOutOfRangeValuesAndStores) {
@@ -229,6 +243,24 @@ TEST_F(ProgressionTexts, BoughtItemsShowTheCurrentLanguageAfterARestart) {
   EXPECT_EQ(quennet->m_name, "Agente Quennet");
   EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_name, "Canon à eau");
   EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_buyExtraText, "Améliorer");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressionTexts, LoadsThroughTheGameManagersFileLoader) {
+  WriteTextFile("English", "UI", "_PAUSE_TITLE_\nen pause\n");
+  WriteTextFile("Italian", "Levels", "_LEVEL_1_NAME_\nRecluta\n");
+  engine::SceneObject::create("GameManager").addComponent<game::GameManager>();
+  ASSERT_TRUE(ProgressionHooks::get().fileLoad) << "the game manager installs its file loader";
+  LocalTextManager::ChangeLanguage(Lang::Italian);
+  bool done = false;
+  LocalTextManager::LoadAllLanguageFiles([&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(LocalTextManager::GetLevelText("_LEVEL_1_NAME_"), "Recluta");
+  EXPECT_EQ(game::AllLevelData::FindLevel(0)->m_title, "Recluta");
+  EXPECT_EQ(LocalTextManager::GetUIText("_PAUSE_TITLE_"), "en pause");
 }
 
 }  // namespace
