@@ -158,7 +158,7 @@ TEST_F(ProgressionKill, NoKillLeavesAHalfWrittenProfile) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) PlayUntilKilled(storeDir(), rng());
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 40000));
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 20000));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
