@@ -56,7 +56,7 @@ constexpr int kDescriptionWrap = 28;
 struct UpgradeRow {
   const char* uid;
   const char* nameKey;
-  const char* descPrefix;  // level descriptions are descPrefix + "1_" .. + "<levels + 1>_"
+  const char* descPrefix;  // descPrefix + "1_" is the level-0 description
   int levels;
   bool pricedInFedoras;
   int prices[6];
@@ -88,9 +88,13 @@ std::string StoreText(const std::string& key) { return LocalTextManager::GetStor
 std::string WrappedDesc(const char* key) { return ProgressionHooks::WordWrap(StoreText(key), kDescriptionWrap); }
 std::string LevelDescKey(const UpgradeRow& row, int i) { return std::string(row.descPrefix) + std::to_string(i) + "_"; }
 
+// The four-level upgrades (baby head, toy duck) have three level descriptions, "2_" to "4_";
+// the six-level ones have six, "2_" to "7_".
+int LastLevelDescription(const UpgradeRow& row) { return row.levels == 4 ? 4 : row.levels + 1; }
+
 std::vector<std::string> LevelDescriptions(const UpgradeRow& row) {
   std::vector<std::string> descs;
-  for (int i = 2; i <= row.levels + 1; ++i) descs.push_back(StoreText(LevelDescKey(row, i)));
+  for (int i = 2; i <= LastLevelDescription(row); ++i) descs.push_back(StoreText(LevelDescKey(row, i)));
   return descs;
 }
 
