@@ -24,8 +24,6 @@
 #include "game/progression/AllMissionData.h"
 #include "game/progression/LocalTextFiles.h"
 #include "game/progression/LocalTextManager.h"
-#include "game/progression/PlayerData.h"
-#include "game/progression/ProgressionHooks.h"
 #include "game/progression/PurchasableGadgetItem.h"
 #include "game/progression/UpgradableItem.h"
 #include "tests/support/WorldTest.h"
@@ -333,26 +331,7 @@ TEST_F(TextsResources, EveryFileIsFoundByTheGamesPaths) {
 // The real loader, catalogue, missions and levels over the data: every text the game takes
 // from the files is found under the key the code forms (a text that still reads as a key
 // means the code and the files disagree).
-class TextsInGame : public rrtest::WorldTest {
- protected:
-  static void resetProgression() {
-    game::PlayerData::Reset();
-    game::AllItemData::Reset();
-    game::AllMissionData::Reset();
-    game::AllLevelData::Reset();
-    game::LocalTextManager::Reset();
-    game::ProgressionHooks::reset();
-  }
-  void SetUp() override {
-    WorldTest::SetUp();
-    resetProgression();
-    useGameResources();
-  }
-  void TearDown() override {
-    WorldTest::TearDown();
-    resetProgression();
-  }
-};
+class TextsInGame : public rrtest::WorldTest {};
 
 TEST_F(TextsInGame, EveryLanguageGivesTheCodeATextForEachKey) {
   using game::LocalTextManager;
@@ -361,9 +340,10 @@ TEST_F(TextsInGame, EveryLanguageGivesTheCodeATextForEachKey) {
   };
   const std::set<std::string> uiKeys = expectedKeys()["UI"];
   std::vector<std::string> faults;
+  useGameResources();
+  game::AllItemData::Init();
   for (size_t lang = 0; lang < kLanguages.size(); ++lang) {
-    resetProgression();
-    game::AllItemData::Init();
+    // A language change reloads every table and re-reads the catalogue, mission and level texts.
     LocalTextManager::ChangeLanguage(static_cast<int>(lang) + 1);
     LocalTextManager::LoadAllLanguageFiles(nullptr);
     const std::string& language = kLanguages[lang];
