@@ -150,6 +150,14 @@ class ProgressionKill : public rrtest::ProgressionTest {};
 
 TEST_F(ProgressionKill, NoKillLeavesAHalfWrittenProfile) {
   std::mt19937 rng(20261230);
+  // A first launch that has earned enough to buy at once, so that short-lived children
+  // reach their purchases.
+  rrtest::StartGameProfile();
+  P::playerTokens(P::playerTokens() + 2000000);
+  P::AllTimeTokens(P::AllTimeTokens() + 2000000);
+  P::playerFedoras(P::playerFedoras() + 2000);
+  P::AllTimeFedoras(P::AllTimeFedoras() + 2000);
+  P::SavePersistentData();
   int purchases = 0;
   for (int i = 0; i < 200; ++i) {
     engine::World::reset();
