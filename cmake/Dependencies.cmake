@@ -12,7 +12,7 @@ pkg_check_modules(STB REQUIRED stb)
 add_library(rr_deps INTERFACE)
 target_link_libraries(rr_deps INTERFACE
   SDL2::SDL2 SDL2_mixer::SDL2_mixer glm::glm nlohmann_json::nlohmann_json
-  SQLite::SQLite3 PkgConfig::EPOXY Threads::Threads)
+  SQLite::SQLite3 PkgConfig::EPOXY Threads::Threads ${STB_LINK_LIBRARIES})
 target_include_directories(rr_deps SYSTEM INTERFACE ${STB_INCLUDE_DIRS})
 
 find_package(GTest REQUIRED)

@@ -139,6 +139,12 @@ void World::removeHook(HookId id) {
   if (hookDepth_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
+bool World::hasHook(HookId id) const {
+  for (const auto& h : hooks_)
+    if (h->id == id && !h->removed) return true;
+  return false;
+}
+
 void World::runHooks(FramePhase phase) {
   ++hookDepth_;
   for (size_t i = 0; i < hooks_.size(); ++i) {

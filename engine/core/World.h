@@ -46,6 +46,8 @@ class World {
   using HookId = uint64_t;
   HookId addHook(FramePhase phase, std::function<void()> fn);
   void removeHook(HookId id);
+  // Whether the hook is still installed (World::reset drops every hook).
+  bool hasHook(HookId id) const;
 
   // Calls onApplicationPause on every live component.
   void applicationPause(bool paused);

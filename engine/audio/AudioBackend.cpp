@@ -1,0 +1,8 @@
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+namespace {
+uint32_t g_nextGeneration = 1;
+}
+AudioBackend::AudioBackend() : generation_(g_nextGeneration++) {}
+}  // namespace engine
