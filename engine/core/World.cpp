@@ -298,7 +298,12 @@ void World::destroyNow(SceneObject& o) {
     teardownComponent(*c);
     c->created_ = false;
   }
-  // Release ownership: this frees the subtree.
+  // Release ownership: this frees the subtree, with whatever the hooks queued inside it.
+  if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<SceneObject*> tree;
+    markTree(o, tree);
+    forgetQueued(tree);
+  }
   auto drop = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
     for (auto it = list.begin(); it != list.end(); ++it)
       if (it->get() == &o) {
@@ -379,10 +384,10 @@ void World::unloadScene(Scene& s) {
   // Objects that hooks create meanwhile land in this scene and end with it.
   Scene* outer = unloading_;
   unloading_ = &s;
-  // Tear down every root with its hooks, newest last.
+  // Tear down every root with its hooks, in creation order (newest last).
   std::vector<SceneObject*> tree;
   while (!s.roots_.empty()) {
-    SceneObject& r = *s.roots_.back();
+    SceneObject& r = *s.roots_.front();
     tree.clear();
     markTree(r, tree);
     for (SceneObject* t : tree) t->pendingDestroy_ = true;
@@ -571,7 +576,7 @@ void World::runRoutines(bool endOfFrame) {
         case Routine::Wait::NextFrame: ready = true; break;
         case Routine::Wait::EndOfFrame: ready = false; break;
         case Routine::Wait::Seconds: ready = Time::timeAsDouble() >= p.until - 1e-9; break;
-        case Routine::Wait::RealSeconds: ready = Time::realtimeSinceStartup() >= p.until - 1e-6; break;
+        case Routine::Wait::RealSeconds: ready = Time::realtimeAsDouble() >= p.until - 1e-9; break;
         case Routine::Wait::Until: ready = !p.condition || p.condition(); break;
         case Routine::Wait::Child: ready = !p.child || p.child->done; break;
       }
@@ -579,16 +584,16 @@ void World::runRoutines(bool endOfFrame) {
     if (!ready) continue;
     if (endOfFrame) e.lastEndOfFrame = frame;
     else e.lastFrame = frame;
-    std::shared_ptr<RoutineState> state = e.state;
+    if (p.wait == Routine::Wait::Until) p.condition = nullptr;
+    if (p.wait == Routine::Wait::Child) p.child.reset();
     p.wait = Routine::Wait::None;
-    p.condition = nullptr;
-    p.child.reset();
     ++routineDepth_;
     h.resume();  // may start routines and grow the vector: `e` is not used after this
     --routineDepth_;
     if (h.done()) {
-      state->done = true;
-      routines_[i].dead = true;
+      RoutineEntry& ended = routines_[i];
+      ended.state->done = true;
+      ended.dead = true;
     }
   }
   if (routineDepth_ == 0) std::erase_if(routines_, [](const RoutineEntry& e) { return e.dead; });

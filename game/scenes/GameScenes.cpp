@@ -1,13 +1,98 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "game/core/AssetGPULoader.h"
+#include "game/core/CacheManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GamePlay.h"
+#include "game/core/ResourcesMonitor.h"
+#include "game/core/SoundHandler.h"
+#include "game/core/SplashScreen.h"
+#include "game/core/TimerManager.h"
+#include "game/run/Runner.h"
+#include "game/run/ZorvinCamera.h"
+#include "game/screens/front/CharSelectGUIManager.h"
+#include "game/screens/front/GlobalGUIManager.h"
+#include "game/screens/run/TolliverTalkingHandler.h"
 
 namespace game {
 
+namespace {
+
+std::shared_ptr<engine::Texture> splashTexture(const char* path) {
+  auto t = ResourcesMonitor::Load<engine::Texture>(path);
+  if (!t) engine::Log::warning(std::string("Splash: the texture ") + path + " is missing; it is not drawn");
+  return t;
+}
+
+void buildSplash(engine::Scene&) {
+  engine::SceneObject& camObj = engine::SceneObject::create("SplashCamera");
+  auto& cam = camObj.addComponent<engine::Camera>();
+  cam.setOrthographic(true);
+  engine::SceneObject& o = engine::SceneObject::create("SplashScreen");
+  auto& splash = o.addComponent<SplashScreen>();
+  splash.m_mainCam = &cam;
+  splash.m_blankBackground = splashTexture("Textures/Splash/Blank");
+  splash.m_kestwynLogo = splashTexture("Textures/Splash/DeveloperLogo");
+  splash.m_ondrelLogo = splashTexture("Textures/Splash/StudioLogo");
+  splash.m_backLoadingBar = splashTexture("Textures/Splash/LoadingBarBack");
+  splash.m_frontLoadingBar = splashTexture("Textures/Splash/LoadingBarFront");
+}
+
+// Creation order is subscription order: the game manager first, so that its listeners run
+// before those of the screens (the GUI root shows the token total it has just credited).
+void buildGameplay(engine::Scene&) {
+  GameScenes::buildTemplates();
+  engine::SceneObject::create("GameManager").addComponent<GameManager>();
+  engine::SceneObject::create("TimerManager").addComponent<TimerManager>();
+
+  auto& pool = engine::SceneObject::create("CacheManager").addComponent<CacheManager>();
+  CacheManager::CacheGroup sound{"Sound", {}};
+  sound.m_CacheTuples.push_back({engine::TemplateLibrary::get("SFX"), GameScenes::kSfxChannels});
+  sound.m_CacheTuples.push_back({engine::TemplateLibrary::get("MusicSource"), 1});
+  pool.m_CacheGroups.push_back(std::move(sound));
+
+  engine::SceneObject& gpuObj = engine::SceneObject::create("AssetGPULoader");
+  auto& gpuCam = gpuObj.addComponent<engine::Camera>();
+  gpuCam.setEnabled(false);  // renders only when asked
+  gpuObj.addComponent<AssetGPULoader>().activeCamera = &gpuCam;
+  engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
+
+  engine::SceneObject::create("Runner").addComponent<Runner>();
+  engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
+  camObj.addComponent<engine::Camera>();
+  camObj.addComponent<ZorvinCamera>();
+  engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
+  engine::SceneObject::create("CharSelectGUIManager").addComponent<CharSelectGUIManager>();
+  engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
+}
+
+void addChannelTemplate(const char* name, bool music) {
+  if (engine::TemplateLibrary::has(name)) return;
+  engine::SceneObject& t = engine::TemplateLibrary::create(name);
+  auto& src = t.addComponent<engine::AudioSource>();
+  src.setVolume(1.0f);
+  src.setSpatialBlend(0.0f);
+  t.addComponent<SoundHandler>().b_BGMusic = music;
+}
+
+}  // namespace
+
+void GameScenes::buildTemplates() {
+  addChannelTemplate("SFX", false);
+  addChannelTemplate("MusicSource", true);
+}
+
 void GameScenes::registerAll(const engine::LaunchOptions&) {
-  // The splash scene is empty until the game flow fills it.
-  engine::SceneManager::registerScene(kStartScene, [](engine::Scene&) {});
+  engine::SceneManager::registerScene(kStartScene, buildSplash);
+  engine::SceneManager::registerScene(kGameplayScene, buildGameplay);
 }
 
 }  // namespace game

@@ -65,18 +65,19 @@ void WorldTest::SetUp() {
 
 void WorldTest::tearDownWorld() { engine::World::reset(); }
 
+std::string WorldTest::leftovers() {
+  std::string out;
+  for (const auto& s : engine::SingletonSlotBase::occupied()) out += "singleton slot " + s + " is set; ";
+  engine::EventBase::forEachWithListeners([&](const engine::EventBase& e) {
+    out += "event " + std::string(e.debugName()) + " has " + std::to_string(e.listenerCount()) + " listener(s); ";
+  });
+  return out;
+}
+
 void WorldTest::TearDown() {
   engine::World::reset();
   if (checkCleanTeardown) {
-    auto slots = engine::SingletonSlotBase::occupied();
-    std::string names;
-    for (auto& s : slots) names += s + " ";
-    EXPECT_TRUE(slots.empty()) << "singleton slots still set after teardown: " << names;
-    std::string events;
-    engine::EventBase::forEachWithListeners([&](const engine::EventBase& e) {
-      events += std::string(e.debugName()) + "(" + std::to_string(e.listenerCount()) + ") ";
-    });
-    EXPECT_TRUE(events.empty()) << "events still have listeners after teardown: " << events;
+    EXPECT_EQ(leftovers(), "") << "after every scene has ended";
   }
   resetEverything();
   temp_.reset();

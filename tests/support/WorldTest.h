@@ -59,6 +59,10 @@ class WorldTest : public ::testing::Test {
   void relaunchStore();
   const std::filesystem::path& storeDir() const { return temp_->path(); }
 
+  // What still holds something once every scene has ended (singleton slots, event
+  // listeners), for the teardown check; empty when clean.
+  static std::string leftovers();
+
   engine::LogCapture log;
   // Set to false in a test whose subject deliberately leaves listeners behind.
   bool checkCleanTeardown = true;

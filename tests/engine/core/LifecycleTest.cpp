@@ -54,6 +54,15 @@ class Lifecycle : public rrtest::WorldTest {
   SceneObject* b = nullptr;
 };
 
+TEST_F(Lifecycle, ASceneEndsInCreationOrder) {
+  loadAB();
+  SceneManager::registerScene("Empty", [](engine::Scene&) {});
+  takeRecord();
+  SceneManager::loadScene("Empty");
+  EXPECT_EQ(takeRecord(), (Strings{"a1:disable", "a2:disable", "a1:destroy", "a2:destroy", "b1:disable",
+                                   "b1:destroy"}));
+}
+
 TEST_F(Lifecycle, SceneLoadCreatesEverythingBeforeAnyStartThenRunsTheFrameInOrder) {
   loadAB();
   EXPECT_EQ(takeRecord(), (Strings{"a1:create", "a1:enable", "a2:create", "a2:enable", "b1:create", "b1:enable"}));
@@ -186,6 +195,21 @@ TEST_F(Lifecycle, AncestorAndDescendantBothDestroyedEndOnce) {
               (Strings{"p:disable", "c:disable", "g:disable", "p:destroy", "c:destroy", "g:destroy"}));
     EXPECT_EQ(engine::World::get().liveComponentCount(), 0u);
   }
+}
+
+// An end hook that makes and destroys things inside the dying tree leaves nothing dangling.
+TEST_F(Lifecycle, EndHooksThatDestroyInsideTheDyingTree) {
+  SceneObject& x = SceneObject::create("X");
+  Probe& p = addProbe(x, "x");
+  p.onDestroyAction = [](Probe& self) {
+    SceneObject& made = SceneObject::create("Made", &self.sceneObject());
+    SceneObject::destroy(&addProbe(made, "made"));
+    SceneObject::destroy(&made);
+  };
+  step();
+  SceneObject::destroy(&x);
+  step(2);
+  EXPECT_EQ(engine::World::get().liveComponentCount(), 0u);
 }
 
 // Objects destroyed outside a frame are still pending when the scene goes.

@@ -1,0 +1,86 @@
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/progression/AllLevelData.h"
+#include "game/progression/AllMissionData.h"
+#include "game/progression/PlayerData.h"
+#include "game/progression/ProgressionHooks.h"
+
+// The three current missions of the profile.
+namespace game {
+
+void PlayerData::UpdateCheckMissions(bool forceUpdate) {
+  if (!m_currentMissions) return;
+  if (!forceUpdate && !ProgressionHooks::IsInGamePlay()) return;
+  // A notification listener may change the list; walk a copy.
+  std::vector<Mission*> missions = *m_currentMissions;
+  for (Mission* m : missions) {
+    if (!m || m->Completed() || !m->CheckInGameUpdate()) continue;
+    m->Completed(true);
+    ProgressionHooks::TriggerMissionNotification(m);
+    m_roundScoreBonus += m->m_scoreBonus;
+  }
+}
+
+void PlayerData::SetNewMissions() {
+  AllMissionData::UpdateMissionCompletes();
+  auto group = AllMissionData::GetGroupofMissionsForLevel(m_MaxMissionLevelSeenByUserIndex);
+  if (!group) {
+    m_currentMissions.reset();
+    return;
+  }
+  m_currentMissions = *group;
+}
+
+bool PlayerData::ReplaceMission(int index) {
+  if (!m_currentMissions || index < 0 || index >= static_cast<int>(m_currentMissions->size())) return false;
+  auto& slots = *m_currentMissions;
+  slots[static_cast<size_t>(index)]->Completed(true);
+  AllMissionData::UpdateMissionCompletes();
+  auto group = AllMissionData::GetFirstGroupOfIncompleteMissions();
+  if (group) {
+    for (Mission* candidate : *group) {
+      if (std::find(slots.begin(), slots.end(), candidate) != slots.end()) continue;
+      engine::Log::info("Choosing this one... " + candidate->ToString());
+      slots[static_cast<size_t>(index)] = candidate;
+      return true;
+    }
+    engine::Log::info("No New Missions!");
+  }
+  slots.erase(slots.begin() + index);
+  return false;
+}
+
+void PlayerData::SendCompletedMissionsToExternalStorage() {
+  if (!m_currentMissions) return;
+  engine::PreferenceStore::Batch batch;
+  for (Mission* m : *m_currentMissions)
+    if (m && m->Completed()) AllMissionData::StoreMissionData(*m);
+}
+
+bool PlayerData::BuyCurrentMission(Mission* mission) {
+  if (!mission) return false;
+  // The payment and the skipped mission are stored together.
+  engine::PreferenceStore::Batch batch;
+  playerTokens(playerTokens() - mission->m_skipTokenCost);
+  mission->Completed(true);
+  AllMissionData::UpdateMissionCompletes();
+  SavePersistentData();
+  return true;
+}
+
+bool PlayerData::BuyCurrentMission(int index) { return BuyCurrentMission(GetMissionData(index)); }
+
+Mission* PlayerData::GetMissionData(int index) {
+  if (!m_currentMissions || index < 0 || index >= static_cast<int>(m_currentMissions->size())) return nullptr;
+  return (*m_currentMissions)[static_cast<size_t>(index)];
+}
+
+Level* PlayerData::CurrentLevel() { return AllLevelData::FindLevel(m_MaxMissionLevelSeenByUserIndex); }
+
+int PlayerData::CurrentLevelBadgeVal() {
+  return AllMissionData::CalcMissionGroupMissionCompletedCount(m_MaxMissionLevelSeenByUserIndex);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/ui/UI.h"
+
+#include "engine/core/SceneObject.h"
+#include "game/ui/UIPlatform.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UIToolkit.h"
+
+namespace game {
+
+UI* UI::instance = nullptr;
+UIToolkit* UI::firstToolkit = nullptr;
+bool UI::isHD = false;
+int UI::scaleFactor = 1;
+
+void UI::resetStatics() {
+  instance = nullptr;
+  firstToolkit = nullptr;
+  isHD = false;
+  scaleFactor = 1;
+}
+
+void UI::onCreate() {
+  instance = this;
+  const int W = UIScreen::width(), H = UIScreen::height();
+  _uiCameraHolder = &engine::SceneObject::create("UICamera", &sceneObject());
+  cameraSettings.orthographicSize = static_cast<float>(H / 2);
+  cameraSettings.position = {static_cast<float>(W / 2), -static_cast<float>(H / 2), -10.0f};
+  cameraSettings.depth = drawDepth;
+  cameraSettings.cullingMask = UILayer;
+  _uiCameraHolder->transform().setPosition(cameraSettings.position);
+  for (int bit = 0; bit < 32; ++bit)
+    if (UILayer & (1u << bit)) {
+      layer = bit;
+      break;
+    }
+  isHD = true;
+  scaleFactor = 2;
+  hdExtension = "2x";
+  _toolkitInstances.clear();
+  sceneObject().getComponentsInChildren(_toolkitInstances, true);
+  firstToolkit = _toolkitInstances.empty() ? nullptr : _toolkitInstances.front();
+  for (UIToolkit* t : _toolkitInstances) t->loadTextureAndPrepareForUse();
+}
+
+void UI::playSound(const std::string& clip) { UIPlatform::playSound(clip); }
+
+void UI::onDestroy() {
+  if (instance == this) {
+    instance = nullptr;
+    firstToolkit = nullptr;
+  }
+}
+
+void UI::onApplicationQuit() { onDestroy(); }
+
+}  // namespace game

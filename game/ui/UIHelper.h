@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace game {
+
+class UISprite;
+class UIButton;
+class UIToggleButton;
+class UITextInstance;
+
+// Helpers the screens share: line breaking (by characters and by measured width),
+// shrinking to a width, number count-ups, the screens' font scale and the corrected density.
+class UIHelper {
+ public:
+  static constexpr float RefDpi = 441.0f;
+  using UIHelperCallback = std::function<void()>;
+  static std::vector<UITextInstance*> m_numberAnimTxts;
+
+  static std::string LineBreakString(const std::string& text, int maxCharPerLine);
+  static std::string WordWrap(const std::string& text, int width);
+
+  static int LineBreakText(UITextInstance* txt, float width);
+  static int LineBreakText(UITextInstance* txt, float width, int maxLines, bool resizeToFitSameHeight);
+  static int LineBreakTextByMaxX(UITextInstance* txt, float maxXPos);
+  static void LineBreakTextEvenly(UITextInstance* txt, int lineNum);
+  static float ResizeSpriteToWidth(UISprite* sprite, float width);
+  static float ResizeButtonToWidth(UIButton* button, float width);
+  static float ResizeToggleButtonToWidth(UIToggleButton* button, float width);
+  static void ResizeTextToWidth(UITextInstance* txt, float width, bool uniform);
+
+  static void SetTextForWriteNumberAnim(UITextInstance* txt);
+  static engine::Routine TextNumberGrowAnimAction(int numStart, int numEnd, std::function<void(bool)> onDone);
+  static engine::Routine TextNumberGrowAnim(int numStart, int numEnd, UIHelperCallback callback);
+  // Digits grouped in threes ("N0").
+  static std::string FormatN0(long long value);
+
+  static void ReorderSpriteArrayByLeftToRight(std::vector<UISprite*>& sprites);
+  static bool UsesUHDAssets();
+  static float InputDpi();
+  static float CalcFontScale();
+
+ private:
+  static int breakLine(const std::string& text, size_t pos, int max);
+};
+
+}  // namespace game

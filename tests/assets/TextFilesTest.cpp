@@ -1,0 +1,20 @@
+#include "tests/assets/AssetFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LocalisedTexts, EveryLanguageHasEveryTextFile) {
+    const fs::path root = rrtest::assets::dataDir() / "StreamingAssets";
+    if (!fs::is_directory(root)) GTEST_SKIP() << "no localised text files in this tree yet";
+    std::string missing;
+    for (const std::string lang : {"English", "French", "Italian", "German", "Spanish", "Portuguese", "Korean",
+                                   "Japanese", "Chinese", "Russian"})
+        for (const std::string file : {"Missions", "Levels", "Tolliver", "StoreItems", "UI"})
+            if (!fs::exists(root / lang / (file + ".txt"))) missing += " " + lang + "/" + file;
+    EXPECT_TRUE(missing.empty()) << "missing text files:" << missing;
+}
+
+} // namespace

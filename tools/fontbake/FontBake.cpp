@@ -1,0 +1,197 @@
+// Bakes one bitmap font: a glyph page, its one-frame atlas table and the glyph table text.
+//
+//   fontbake <font file> <face index> <pixel size> <embolden px> <name> <outDir> [[+]text folder ...]
+//
+// Writes <outDir>/<name>2x.txt (the glyph table, "\r\n" line ends), <outDir>/<name>Tex2x.png
+// and <outDir>/<name>Tex2x.json (an atlas whose only frame is "<name>.png", the page).
+// The glyph set is ASCII plus every character of the *.txt files in the text folders; with
+// no text at all it is ASCII, Latin-1 and Cyrillic. A folder written "+folder" holds characters
+// the font always carries.
+
+#include "tools/common/AtlasPage.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Decodes UTF-8, keeping the code points a UTF-16 unit can hold; invalid bytes are skipped.
+void collect(const std::string& text, std::set<uint32_t>& out) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        uint32_t cp = 0;
+        int extra = 0;
+        if (c < 0x80) cp = c;
+        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
+        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
+        else { ++i; continue; }
+        if (i + extra >= text.size()) break;
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(text[i + k]);
+            if ((cc & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        i += ok ? extra + 1 : 1;
+        if (ok && cp >= 32 && cp <= 0xFFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) out.insert(cp);
+    }
+}
+
+struct Glyph {
+    uint32_t code;
+    int w = 0, h = 0, left = 0, top = 0, advance = 0;
+    cairo_surface_t* image = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 7) {
+        std::cerr << "usage: fontbake <font> <face> <px> <embolden> <name> <outDir> [textDir...]\n";
+        return 2;
+    }
+    const std::string fontPath = argv[1];
+    const int face = std::atoi(argv[2]);
+    const int px = std::atoi(argv[3]);
+    const int embolden = std::atoi(argv[4]);
+    const std::string name = argv[5];
+    const std::string outDir = argv[6];
+    if (px < 8 || px > 256) {
+        std::cerr << "fontbake: pixel size " << px << " out of range\n";
+        return 2;
+    }
+
+    std::set<uint32_t> codes;
+    for (uint32_t c = 32; c < 127; ++c) codes.insert(c);
+    bool anyText = false;
+    for (int a = 7; a < argc; ++a) {
+        // "+dir": characters the font always holds, not the text of a language.
+        const bool always = argv[a][0] == '+';
+        const fs::path dir = always ? fs::path(argv[a] + 1) : fs::path(argv[a]);
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) continue;
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.is_regular_file() && e.path().extension() == ".txt") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) {
+            std::ifstream in(f, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            collect(ss.str(), codes);
+            anyText = anyText || !always;
+        }
+    }
+    if (!anyText) {
+        for (uint32_t c = 0xA0; c <= 0xFF; ++c) codes.insert(c);
+        for (uint32_t c = 0x400; c <= 0x45F; ++c) codes.insert(c);
+    }
+    // Typographic dashes and quotes: read back under their 8-bit codes.
+    for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du}) codes.insert(c);
+
+    FT_Library lib;
+    FT_Face ft;
+    if (FT_Init_FreeType(&lib) || FT_New_Face(lib, fontPath.c_str(), face, &ft)) {
+        std::cerr << "fontbake: cannot open font " << fontPath << "\n";
+        return 1;
+    }
+    FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(px));
+    const int ascender = static_cast<int>(ft->size->metrics.ascender >> 6);
+    const int lineHeight = static_cast<int>(ft->size->metrics.height >> 6);
+
+    std::vector<Glyph> glyphs;
+    std::vector<tools::PackItem> items;
+    int missing = 0;
+    for (uint32_t code : codes) {
+        const FT_UInt index = FT_Get_Char_Index(ft, code);
+        if (index == 0) {
+            ++missing;
+            continue;
+        }
+        if (FT_Load_Glyph(ft, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) continue;
+        if (embolden > 0 && ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_Outline_Embolden(&ft->glyph->outline, embolden * 64);
+        if (FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL)) continue;
+        const FT_Bitmap& bm = ft->glyph->bitmap;
+        Glyph g;
+        g.code = code;
+        g.w = static_cast<int>(bm.width);
+        g.h = static_cast<int>(bm.rows);
+        g.left = ft->glyph->bitmap_left;
+        g.top = ft->glyph->bitmap_top;
+        g.advance = static_cast<int>((ft->glyph->advance.x + 32) >> 6) + embolden;
+        if (g.w > 0 && g.h > 0) {
+            g.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, g.w, g.h);
+            unsigned char* dst = cairo_image_surface_get_data(g.image);
+            const int stride = cairo_image_surface_get_stride(g.image);
+            for (int y = 0; y < g.h; ++y)
+                for (int x = 0; x < g.w; ++x) {
+                    const uint8_t a = bm.buffer[y * bm.pitch + x];
+                    // White glyph, premultiplied: every channel equals the coverage.
+                    uint32_t* p = reinterpret_cast<uint32_t*>(dst + y * stride) + x;
+                    *p = (uint32_t(a) << 24) | (uint32_t(a) << 16) | (uint32_t(a) << 8) | a;
+                }
+            cairo_surface_mark_dirty(g.image);
+        }
+        glyphs.push_back(g);
+    }
+    for (const auto& g : glyphs)
+        if (g.image) items.push_back({std::to_string(g.code), g.image});
+
+    int w = 0, h = 0;
+    if (!tools::pack(items, 1, 4096, w, h)) {
+        std::cerr << "fontbake: glyphs of " << name << " do not fit a 4096 page\n";
+        return 1;
+    }
+    std::map<uint32_t, std::pair<int, int>> at;
+    for (const auto& it : items) at[static_cast<uint32_t>(std::stoul(it.name))] = {it.x, it.y};
+
+    std::ostringstream cfg;
+    const auto family = std::string(ft->family_name ? ft->family_name : "font");
+    std::string face_name = family;
+    std::replace(face_name.begin(), face_name.end(), ' ', '_');
+    cfg << "info face=\"" << face_name << "\" size=" << px << " bold=" << ((embolden > 0 || (ft->style_flags & FT_STYLE_FLAG_BOLD)) ? 1 : 0)
+        << " italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1\r\n";
+    cfg << "common lineHeight=" << lineHeight << " base=" << ascender << " scaleW=" << w << " scaleH=" << h
+        << " pages=1 packed=0\r\n";
+    cfg << "page id=0 file=\"" << name << ".png\"\r\n";
+    cfg << "chars count=" << glyphs.size() << "\r\n";
+    for (const auto& g : glyphs) {
+        const auto pos = g.image ? at[g.code] : std::pair<int, int>{0, 0};
+        cfg << "char id=" << g.code << " x=" << pos.first << " y=" << pos.second << " width=" << g.w
+            << " height=" << g.h << " xoffset=" << g.left << " yoffset=" << (ascender - g.top)
+            << " xadvance=" << g.advance << " page=0 chnl=15\r\n";
+    }
+    cfg << "kernings count=0\r\n";
+
+    cairo_surface_t* page = tools::composePage(items, w, h);
+    std::vector<tools::PackItem> pageFrame = {{name, page, 0, 0}};
+    bool ok = tools::writeText(outDir + "/" + name + "2x.txt", cfg.str());
+    ok = ok && tools::writePage(outDir + "/" + name + "Tex2x", page, pageFrame, name + "Tex2x.png");
+    cairo_surface_destroy(page);
+    for (auto& g : glyphs)
+        if (g.image) cairo_surface_destroy(g.image);
+    FT_Done_Face(ft);
+    FT_Done_FreeType(lib);
+    if (!ok) {
+        std::cerr << "fontbake: cannot write " << name << " into " << outDir << "\n";
+        return 1;
+    }
+    if (missing) std::cout << "fontbake: " << name << ": " << missing << " characters not in " << fontPath << "\n";
+    return 0;
+}
