@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-// Compiled per variant with LIT, FOG (0 none, 1 linear, 2 exp, 3 exp2) and CUTOFF defined.
+// Compiled per variant with LIT, FOG (0 none, 1 linear, 2 exp, 3 exp2), CUTOFF and TEX defined.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -30,39 +30,46 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec2 vUV;
 out vec4 vColor;
-out vec3 vWorld;
+out float vFogDepth;
 void main() {
   vec4 w = aModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
   vUV = aUV * uTexST.xy + uTexST.zw;
   vColor = aColor;
 #if LIT
   // One directional light, per vertex: exact on flat faces, and cheap on a software rasteriser.
-  vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+  // The inverse transpose of a rotation-and-scale matrix, without inverting it: M * (n / scale^2).
+  mat3 m = mat3(aModel);
+  vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-12))));
   vColor.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
 #endif
   gl_Position = uViewProj * w;
+  // Fog runs on the distance along the view axis (clip w of a perspective camera).
+  vFogDepth = gl_Position.w;
 }
 )";
 
 const char* kFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
-in vec3 vWorld;
+in float vFogDepth;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform float uCutoff;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
-uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
+#if TEX
   vec4 c = texture(uTex, vUV) * uColor * vColor;
+#else
+  vec4 c = uColor * vColor;
+#endif
 #if CUTOFF
   if (c.a < uCutoff) discard;
 #endif
 #if FOG > 0
-  float dist = length(vWorld - uEye);
+  float dist = vFogDepth;
 #if FOG == 1
   float f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);
 #elif FOG == 2
@@ -167,13 +174,16 @@ class GlRenderBackend final : public RenderBackend {
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
     depthWrite_ = 1;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.width),
-              static_cast<GLsizei>(screen.height));
+    const bool bars = screen.x > 0 || screen.y > 0 || screen.width < w || screen.height < h;
+    if (bars) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.width),
+                static_cast<GLsizei>(screen.height));
+    }
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(bars ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
   void beginCamera(const CameraPass& p) override {
@@ -212,12 +222,8 @@ class GlRenderBackend final : public RenderBackend {
     for (size_t i = 0; i < items_.size(); ++i) std::memcpy(&matrices_[i * 16], items_[i].model.data(), 64);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     size_t bytes = matrices_.size() * sizeof(float);
-    if (bytes > instanceBytes_) {
-      instanceBytes_ = std::max(bytes, instanceBytes_ * 2);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
-    } else {
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);  // orphan
-    }
+    instanceBytes_ = std::max(bytes, instanceBytes_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);  // orphan
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), matrices_.data());
 
     const Material* lastMat = nullptr;
@@ -363,7 +369,8 @@ class GlRenderBackend final : public RenderBackend {
       glEnable(GL_CULL_FACE);
       glCullFace(m.cull() == CullMode::Back ? GL_BACK : GL_FRONT);
     }
-    int key = (m.shader()->program() == Shader::Program::Lit ? 8 : 0) +
+    const Texture* t = overlayTexture_ ? overlayTexture_ : m.mainTexture().get();
+    int key = (t ? 16 : 0) + (m.shader()->program() == Shader::Program::Lit ? 8 : 0) +
               (m.fog() && pass_.fog ? pass_.fogMode + 1 : 0) * 2 + (m.alphaCutoff() > 0 ? 1 : 0);
     Program* p = use(key);
     if (!p) return;
@@ -372,9 +379,10 @@ class GlRenderBackend final : public RenderBackend {
     glUniform1f(p->cutoff, m.alphaCutoff());
     Vector2 s = m.mainTextureScale(), o = m.mainTextureOffset();
     glUniform4f(p->texST, s.x, s.y, o.x, o.y);
-    const Texture* t = overlayTexture_ ? overlayTexture_ : m.mainTexture() ? m.mainTexture().get() : Texture::white().get();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textureFor(*t).tex);
+    if (t) {  // an untextured material samples nothing
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, textureFor(*t).tex);
+    }
   }
 
   struct Program {
@@ -382,14 +390,15 @@ class GlRenderBackend final : public RenderBackend {
     bool failed = false;
     uint64_t serial = 0;
     GLint viewProj = -1, texST = -1, color = -1, cutoff = -1, lightDir = -1, lightColor = -1, ambient = -1,
-          fogColor = -1, fogParams = -1, eye = -1;
+          fogColor = -1, fogParams = -1;
   };
 
-  // The variant for `key` (lit * 8 + fog * 2 + cutoff), built on first use.
+  // The variant for `key` (textured * 16 + lit * 8 + fog * 2 + cutoff), built on first use.
   Program* program(int key) {
     Program& p = programs_[static_cast<size_t>(key)];
     if (p.id || p.failed) return p.id ? &p : nullptr;
-    std::string defines = "#version 330 core\n#define LIT " + std::to_string(key / 8) + "\n#define FOG " +
+    std::string defines = "#version 330 core\n#define TEX " + std::to_string(key / 16) + "\n#define LIT " +
+                          std::to_string((key / 8) % 2) + "\n#define FOG " +
                           std::to_string((key / 2) % 4) + "\n#define CUTOFF " + std::to_string(key % 2) + "\n";
     GLuint vs = compile(GL_VERTEX_SHADER, defines, kVertex), fs = compile(GL_FRAGMENT_SHADER, defines, kFragment);
     GLint ok = 0;
@@ -419,7 +428,6 @@ class GlRenderBackend final : public RenderBackend {
     p.ambient = loc("uAmbient");
     p.fogColor = loc("uFogColor");
     p.fogParams = loc("uFogParams");
-    p.eye = loc("uEye");
     glUseProgram(p.id);
     glUniform1i(loc("uTex"), 0);
     current_ = &p;
@@ -438,7 +446,6 @@ class GlRenderBackend final : public RenderBackend {
     p->serial = passSerial_;
     Matrix4x4 vp = pass_.projection * pass_.view;
     glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, vp.data());
-    glUniform3f(p->eye, pass_.eye.x, pass_.eye.y, pass_.eye.z);
     Vector3 ld = pass_.lightDirection.normalized();
     glUniform3f(p->lightDir, ld.x, ld.y, ld.z);
     Color lc = pass_.hasLight ? pass_.lightColor : Color::black();
@@ -512,19 +519,21 @@ class GlRenderBackend final : public RenderBackend {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     size_t vb = n * sizeof(Vertex);
-    if (vb > m.vboBytes) {
-      m.vboBytes = vb;
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb), staging_.data(), GL_DYNAMIC_DRAW);
-    } else if (vb) {
-      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), staging_.data());
-    }
+    refill(GL_ARRAY_BUFFER, m.vboBytes, vb, staging_.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     size_t ib = indices_.size() * 4;
-    if (ib > m.iboBytes) {
-      m.iboBytes = ib;
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), indices_.data(), GL_DYNAMIC_DRAW);
-    } else if (ib) {
-      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indices_.data());
+    refill(GL_ELEMENT_ARRAY_BUFFER, m.iboBytes, ib, indices_.data());
+  }
+
+  // New contents for a bound buffer. A buffer the GPU may still read is orphaned first, so a
+  // mesh rebuilt every frame never waits for the previous frame's draws.
+  static void refill(GLenum target, size_t& capacity, size_t bytes, const void* data) {
+    if (bytes > capacity) {
+      capacity = bytes;
+      glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_DYNAMIC_DRAW);
+    } else if (bytes) {
+      glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+      glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
     }
   }
 
@@ -589,7 +598,7 @@ class GlRenderBackend final : public RenderBackend {
 
   GLuint instanceVbo_ = 0;
   size_t instanceBytes_ = 0;
-  std::array<Program, 16> programs_;
+  std::array<Program, 32> programs_;
   Program* current_ = nullptr;
   uint64_t passSerial_ = 0;
   std::vector<GlMesh> meshes_;

@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -67,6 +68,19 @@ TEST_F(NullRender, CamerasDrawByDepthAndSeeOnlyTheirLayers) {
   // Opaque first, then transparent from far to near.
   EXPECT_EQ(order, (std::vector<std::string>{"WorldCam:wall", "WorldCam:far", "WorldCam:near", "UICam:button"}));
   EXPECT_EQ(rec().draws()[0].indexCount, 36u);
+}
+
+TEST_F(NullRender, TextureCamerasDrawBeforeScreenCamerasAndOnDemand) {
+  camera("Screen", -5, ~0u);
+  Camera& rt = camera("Mirror", 10, ~0u);
+  rt.setTargetTexture(std::make_shared<RenderTexture>(32, 32));
+  box("b", {}, 0, Material::create("Unlit/Texture"));
+  step();
+  EXPECT_EQ(rec().cameraOrder(), (std::vector<std::string>{"Mirror", "Screen"}));
+  rt.setEnabled(false);
+  step();
+  rt.render();
+  EXPECT_EQ(rec().cameraOrder(), (std::vector<std::string>{"Screen", "Mirror"}));
 }
 
 TEST_F(NullRender, DisabledRenderersAndCamerasLeaveTheDrawList) {
@@ -229,6 +243,22 @@ TEST(MeshBuilder, ShapesAreClosedAndFaceOutwards) {
   EXPECT_NEAR(arc->boundsMax().x, 11, 1e-4);
   EXPECT_NEAR(arc->boundsMax().z, 11, 1e-4);
   for (const auto& n : arc->normals()) EXPECT_EQ(n, (Vector3{0, 1, 0}));
+}
+
+TEST(LayerMask, NamesAndMasks) {
+  LayerMask::reset();
+  EXPECT_EQ(LayerMask::nameToLayer("UI"), 5);
+  EXPECT_TRUE(LayerMask::define(8, "MenuLayer"));
+  EXPECT_TRUE(LayerMask::define(9, "UILayer"));
+  EXPECT_FALSE(LayerMask::define(10, "MenuLayer"));  // one layer per name
+  EXPECT_FALSE(LayerMask::define(32, "Far"));
+  EXPECT_EQ(LayerMask::nameToLayer("MenuLayer"), 8);
+  EXPECT_EQ(LayerMask::nameToLayer("Nowhere"), -1);
+  EXPECT_EQ(LayerMask::layerToName(9), "UILayer");
+  EXPECT_EQ(LayerMask::layerToName(40), "");
+  EXPECT_EQ(LayerMask::getMask({"Default", "MenuLayer", "Nowhere"}), (1u << 0) | (1u << 8));
+  LayerMask::reset();
+  EXPECT_EQ(LayerMask::nameToLayer("MenuLayer"), -1);
 }
 
 TEST(Fog, FactorFollowsTheMode) {

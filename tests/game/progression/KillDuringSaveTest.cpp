@@ -150,6 +150,14 @@ class ProgressionKill : public rrtest::ProgressionTest {};
 
 TEST_F(ProgressionKill, NoKillLeavesAHalfWrittenProfile) {
   std::mt19937 rng(20261230);
+  // A first launch that has earned enough to buy at once, so that short-lived children
+  // reach their purchases.
+  rrtest::StartGameProfile();
+  P::playerTokens(P::playerTokens() + 2000000);
+  P::AllTimeTokens(P::AllTimeTokens() + 2000000);
+  P::playerFedoras(P::playerFedoras() + 2000);
+  P::AllTimeFedoras(P::AllTimeFedoras() + 2000);
+  P::SavePersistentData();
   int purchases = 0;
   for (int i = 0; i < 200; ++i) {
     engine::World::reset();
@@ -158,7 +166,7 @@ TEST_F(ProgressionKill, NoKillLeavesAHalfWrittenProfile) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) PlayUntilKilled(storeDir(), rng());
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 40000));
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 20000));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -6,12 +6,15 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/GameManager.h"
 #include "game/progression/AllItemData.h"
 #include "game/progression/AllLevelData.h"
 #include "game/progression/AllMissionData.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
 #include "game/progression/ProgressionHooks.h"
+#include "game/ui/UIHelper.h"
 #include "tests/game/progression/ProgressionTest.h"
 
 namespace {
@@ -105,21 +108,33 @@ TEST_F(ProgressionTexts, EmptyTextIsAnAnswerNotAMiss) {
   EXPECT_EQ(LocalTextManager::GetUIText("_EMPTY_"), "");
 }
 
-TEST_F(ProgressionTexts, MissingFileIsReportedAndTheLoadStillCompletes) {
+TEST_F(ProgressionTexts, MissingOrEmptyFileIsReportedAndTheLoadStillCompletes) {
   WriteTextFile("English", "UI", "_PAUSE_TITLE_\nen pause\n");
   WriteTextFile("Spanish", "Missions", "_MISSION_1_NAME_\nes run\n");
-  LocalTextManager::ChangeLanguage(Lang::Spanish);
-  int screensBuilt = 0;
-  ProgressionHooks::get().initAllUINow = [&] { ++screensBuilt; };
-  bool done = false;
-  LocalTextManager::LoadAllLanguageFiles([&] { done = true; });
-  EXPECT_TRUE(done);
-  EXPECT_EQ(screensBuilt, 1);
-  EXPECT_EQ(LocalTextManager::m_filesLoaded, 5);
-  EXPECT_TRUE(log.contains("Couldn't load the text file StreamingAssets/Spanish/UI"));
-  EXPECT_EQ(LocalTextManager::GetUIText("_PAUSE_TITLE_"), "en pause");
-  EXPECT_EQ(LocalTextManager::GetMissionText("_MISSION_1_NAME_"), "es run");
-  EXPECT_EQ(LocalTextManager::GetLevelText("_LEVEL_1_NAME_"), "_LEVEL_1_NAME_");
+  WriteTextFile("Spanish", "Tolliver", "");
+  // A loader that never answers for a missing file, and one that answers with "".
+  for (bool answersEmpty : {false, true}) {
+    SCOPED_TRACE(answersEmpty ? "loader answers empty" : "loader stays silent");
+    LocalTextManager::Reset();
+    log.clear();
+    ProgressionHooks::get().fileLoad = [answersEmpty](const std::string& path, const auto& done) {
+      if (auto text = engine::Resources::loadText(path, {"txt"})) done(*text);
+      else if (answersEmpty) done("");
+    };
+    LocalTextManager::ChangeLanguage(Lang::Spanish);
+    int screensBuilt = 0;
+    ProgressionHooks::get().initAllUINow = [&] { ++screensBuilt; };
+    bool done = false;
+    LocalTextManager::LoadAllLanguageFiles([&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(screensBuilt, 1);
+    EXPECT_EQ(LocalTextManager::m_filesLoaded, 5);
+    EXPECT_TRUE(log.contains("Couldn't load the text file StreamingAssets/Spanish/UI"));
+    EXPECT_TRUE(log.contains("Couldn't load the text file StreamingAssets/Spanish/Tolliver"));
+    EXPECT_EQ(LocalTextManager::GetUIText("_PAUSE_TITLE_"), "en pause");
+    EXPECT_EQ(LocalTextManager::GetMissionText("_MISSION_1_NAME_"), "es run");
+    EXPECT_EQ(LocalTextManager::GetLevelText("_LEVEL_1_NAME_"), "_LEVEL_1_NAME_");
+  }
 }
 
 TEST_F(ProgressionTexts, ChangeLanguageCorrectsOutOfRangeValuesAndStores) {
@@ -131,6 +146,14 @@ TEST_F(ProgressionTexts, ChangeLanguageCorrectsOutOfRangeValuesAndStores) {
     EXPECT_EQ(LocalTextManager::CurrentLanguageType(), r.chosen) << r.asked;
     EXPECT_EQ(engine::PreferenceStore::getInt("language"), static_cast<int>(r.chosen)) << r.asked;
   }
+  for (auto stored : {99, -5}) {
+    engine::PreferenceStore::setInt("language", stored);
+    LocalTextManager::SetLanguageFromSavedFile();
+    EXPECT_EQ(LocalTextManager::CurrentLanguageType(), stored > 0 ? Lang::English : Lang::Japanese) << stored;
+  }
+  engine::PreferenceStore::setString("language", "French");
+  LocalTextManager::SetLanguageFromSavedFile();
+  EXPECT_EQ(LocalTextManager::CurrentLanguageType(), Lang::Japanese);
   LocalTextManager::ChangeLanguage(Lang::Russian);
   EXPECT_TRUE(LocalTextManager::isAsianLanguageActive());
   EXPECT_EQ(LocalTextManager::CurrentLanguageString(), "Russian");
@@ -175,16 +198,17 @@ TEST_F(ProgressionTexts, TheChosenLanguageSurvivesTheNextLaunch) {
 
 TEST_F(ProgressionTexts, StoreItemTextsReachTheCatalogue) {
   WriteLanguage("English", {{"_AGENT_QUENNET_", "Quennet"},
-                            {"_WATER_CANNON_DESC_", "Soaks the cruiser"},
+                            {"_WATER_CANNON_DESC_", "Soaks the cruiser's weak spots in one long blast"},
                             {"_OWNED_", "Owned"},
                             {"_EAGLE_UPGRADE_NAME_1_", "Eagle"},
                             {"_EAGLE_UPGRADE_DESC_1_", "Not bought"},
                             {"_EAGLE_UPGRADE_DESC_2_", "Level one"}});
-  ProgressionHooks::get().wordWrap = [](const std::string& t, int n) { return t + "|" + std::to_string(n); };
   game::AllItemData::Init();
   LocalTextManager::LoadAllLanguageFiles(nullptr);
   EXPECT_EQ(game::AllItemData::GetCharacterItemByUniqueID("10124")->m_name, "Quennet");
-  EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_desc, "Soaks the cruiser|28");
+  EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_desc,
+            game::UIHelper::WordWrap("Soaks the cruiser's weak spots in one long blast", 28));
+  EXPECT_NE(game::AllItemData::GetGadgetItem(0)->m_desc.find('\n'), std::string::npos);
   EXPECT_EQ(game::AllItemData::GetMiscUpgradeItem(0)->m_buyExtraText, "Owned: 0");
   auto* eagle = game::AllItemData::FindUpgradableItem("50313");
   EXPECT_EQ(eagle->m_name, "Eagle");
@@ -192,6 +216,51 @@ TEST_F(ProgressionTexts, StoreItemTextsReachTheCatalogue) {
   eagle->upgradesOwned(1);
   EXPECT_EQ(eagle->m_desc, "Level one");
   EXPECT_EQ(eagle->m_name, "Eagle");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressionTexts, BoughtItemsShowTheCurrentLanguageAfterARestart) {
+  WriteLanguage("English", {{"_AGENT_QUENNET_", "Agent Quennet"}, {"_POWER_UP_", "Power up"},
+                            {"_WATER_CANNON_NAME_", "Water cannon"}});
+  WriteLanguage("French", {{"_AGENT_QUENNET_", "Agente Quennet"}, {"_POWER_UP_", "Améliorer"},
+                           {"_WATER_CANNON_NAME_", "Canon à eau"}});
+  LocalTextManager::ChangeLanguage(Lang::English);
+  LocalTextManager::LoadAllLanguageFiles(nullptr);
+  game::AllItemData::Init();
+  game::PlayerData::m_playerTokens = 50000;
+  ASSERT_TRUE(game::AllItemData::BuyPurchasableItem(*game::AllItemData::GetCharacterItemByUniqueID("10124")));
+  ASSERT_TRUE(game::AllItemData::BuyGadgetItem(*game::AllItemData::GetGadgetItem(0)));
+  LocalTextManager::ChangeLanguage(Lang::French);
+  Relaunch();
+  game::PlayerData::AllTimeAppLaunches(2);
+  LocalTextManager::Init();
+  game::AllItemData::Init();
+  auto* quennet = game::AllItemData::GetCharacterItemByUniqueID("10124");
+  EXPECT_TRUE(quennet->m_owned);
+  EXPECT_EQ(quennet->m_name, "Agente Quennet");
+  EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_name, "Canon à eau");
+  EXPECT_EQ(game::AllItemData::GetGadgetItem(0)->m_buyExtraText, "Améliorer");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressionTexts, LoadsThroughTheGameManagersFileLoader) {
+  WriteTextFile("English", "UI", "_PAUSE_TITLE_\nen pause\n");
+  WriteTextFile("Italian", "Levels", "_LEVEL_1_NAME_\nRecluta\n");
+  engine::SceneObject::create("GameManager").addComponent<game::GameManager>();
+  ASSERT_TRUE(ProgressionHooks::get().fileLoad) << "the game manager installs its file loader";
+  LocalTextManager::ChangeLanguage(Lang::Italian);
+  bool done = false;
+  LocalTextManager::LoadAllLanguageFiles([&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(LocalTextManager::GetLevelText("_LEVEL_1_NAME_"), "Recluta");
+  EXPECT_EQ(game::AllLevelData::FindLevel(0)->m_title, "Recluta");
+  EXPECT_EQ(LocalTextManager::GetUIText("_PAUSE_TITLE_"), "en pause");
 }
 
 }  // namespace

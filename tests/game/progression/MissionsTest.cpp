@@ -219,6 +219,18 @@ TEST_F(ProgressionMissions, CompletionsDuringARunKeepTheMultiplierUntilTheMissio
   EXPECT_EQ(AllMissionData::TotalScoreMultiplier(), 2);
 }
 
+TEST_F(ProgressionMissions, CompletionsOfARunSurviveAKillAfterThePauseSave) {
+  ProgressionHooks::get().isInGamePlay = [] { return true; };
+  P::SetNewMissions();
+  P::RoundTokens(25);  // mission 2
+  P::SavePersistentData();  // the pause
+  Relaunch();
+  AllLevelData::Init();
+  AllMissionData::Init();
+  EXPECT_TRUE(AllMissionData::m_allMissions[1]->Completed());
+  EXPECT_FALSE(AllMissionData::m_allMissions[0]->Completed());
+}
+
 TEST_F(ProgressionMissions, CurrentMissionsPastTheLastLevelAndOutOfRangeSlots) {
   P::MaxMissionLevelSeenByUserIndex(15);
   P::SetNewMissions();

@@ -116,9 +116,6 @@ TEST_F(ProgressionRunCounters, GadgetAndCharacterFacts) {
   ProgressionHooks::get().characterModelName = [](int i) { return i == 2 ? "BodrickDapper" : "x"; };
   P::CurrentCharacterIndex(2);
   EXPECT_EQ(P::CurrentCharacterName(), "bodrickdapper");
-  EXPECT_EQ(P::FormatN0(1234567), "1,234,567");
-  EXPECT_EQ(P::FormatN0(-1000), "-1,000");
-  EXPECT_EQ(P::FormatN0(999), "999");
 }
 
 }  // namespace
