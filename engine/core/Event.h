@@ -41,6 +41,8 @@ class EventBase {
 
 // A multicast delegate.
 // - Listeners are identified by (object, member function), or by an owner pointer and a tag.
+//   An (object, member) subscribed twice is called twice; one unsubscribe drops one copy.
+//   A tag subscribes once per owner.
 // - raise() calls them in subscription order; with no listeners it does nothing.
 // - A raise inside a listener runs to completion before the outer raise goes on.
 // - Subscribing or unsubscribing during a raise takes effect from the next raise.
@@ -57,15 +59,15 @@ class Event final : public EventBase {
   template <class T>
   void subscribe(T* obj, void (T::*method)(Args...)) {
     if (!obj || !method) return;
+    // Like a delegate list: subscribing twice means being called twice per raise.
     Key k = keyOf(obj, method);
-    if (findLive(k) != npos) return;  // one subscription per (object, member)
     add(k, lifetimeOf(obj), [obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); });
   }
 
   template <class T>
   void unsubscribe(T* obj, void (T::*method)(Args...)) {
     if (!obj || !method) return;
-    remove(keyOf(obj, method));
+    remove(keyOf(obj, method));  // the latest copy only
   }
 
   // A plain callable under an owner and a tag; unsubscribe(owner, tag) or unsubscribeAll(owner).
@@ -161,7 +163,12 @@ class Event final : public EventBase {
     listeners_.push_back(std::make_unique<Listener>(Listener{k, watchOf(lt), std::move(fn), stamp_, kLive}));
   }
   void remove(const Key& k) {
-    size_t i = findLive(k);
+    size_t i = npos;
+    for (size_t j = listeners_.size(); j-- > 0;)
+      if (listeners_[j]->removed == kLive && listeners_[j]->key == k) {
+        i = j;
+        break;
+      }
     if (i == npos) return;
     listeners_[i]->removed = stamp_;
     compact();

@@ -54,16 +54,19 @@ TEST_F(Events, ARaiseWithNoListenersDoesNothing) {
   EXPECT_TRUE(event.empty());
 }
 
-TEST_F(Events, ListenersAreCalledInSubscriptionOrderOnceEach) {
+TEST_F(Events, ListenersAreCalledInSubscriptionOrderOncePerSubscription) {
   Listener& a = make("a");
   make("b");
-  event.subscribe(&a, &Listener::onValue);  // already there
+  event.subscribe(&a, &Listener::onValue);  // a second copy, after b
   event.raise(1);
-  EXPECT_EQ(calls, (Strings{"a(1)", "b(1)"}));
-  event.unsubscribe(&a, &Listener::onValue);
-  event.unsubscribe(&a, &Listener::onValue);  // not there: no effect
+  EXPECT_EQ(calls, (Strings{"a(1)", "b(1)", "a(1)"}));
+  event.unsubscribe(&a, &Listener::onValue);  // drops the latest copy
   event.raise(2);
-  EXPECT_EQ(calls, (Strings{"a(1)", "b(1)", "b(2)"}));
+  EXPECT_EQ(calls, (Strings{"a(1)", "b(1)", "a(1)", "a(2)", "b(2)"}));
+  event.unsubscribe(&a, &Listener::onValue);
+  event.unsubscribe(&a, &Listener::onValue);  // not there any more: no effect
+  event.raise(3);
+  EXPECT_EQ(calls.back(), "b(3)");
   EXPECT_EQ(event.listenerCount(), 1u);
 }
 
