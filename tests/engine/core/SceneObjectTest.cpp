@@ -80,3 +80,38 @@ TEST_F(Objects, LayersOutsideTheRangeFallBackToDefault) {
 }
 
 }  // namespace
+
+namespace {
+// Looks objects up by name while its scene ends, as managers' teardown does.
+class FinderOnDestroy : public engine::Cloneable<FinderOnDestroy> {
+ public:
+  explicit FinderOnDestroy(std::vector<std::string>* seen) : seen_(seen) {}
+  void onDestroy() override {
+    for (const char* n : {"A", "B", "C", "A/Child"})
+      if (SceneObject* o = SceneObject::find(n)) seen_->push_back(o->name());
+  }
+
+ private:
+  std::vector<std::string>* seen_;
+};
+
+using SceneEnd = rrtest::WorldTest;
+
+TEST_F(SceneEnd, FindsDuringUnloadSeeOnlyObjectsStillAlive) {
+  std::vector<std::string> seen;
+  engine::SceneManager::registerScene("Three", [&](engine::Scene&) {
+    for (const char* n : {"A", "B", "C"}) {
+      SceneObject& o = SceneObject::create(n);
+      o.addComponent<FinderOnDestroy>(&seen);
+      SceneObject::create("Child", &o).addComponent<FinderOnDestroy>(&seen);
+    }
+  });
+  engine::SceneManager::registerScene("Empty", [](engine::Scene&) {});
+  engine::SceneManager::loadScene("Three");
+  step();
+  engine::SceneManager::loadScene("Empty");  // every lookup above runs during the unload
+  step();
+  EXPECT_FALSE(seen.empty());
+  for (const auto& n : seen) EXPECT_TRUE(n == "A" || n == "B" || n == "C") << n;
+}
+}  // namespace
