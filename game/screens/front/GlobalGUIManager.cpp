@@ -4,6 +4,7 @@
 #include "engine/core/Singleton.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/GameManager.h"
+#include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
 #include "game/progression/ProgressionHooks.h"
 #include "game/screens/run/HUDGUIManager.h"
@@ -37,6 +38,8 @@ void GlobalGUIManager::onCreate() {
   hooks.initAllUINow = [] {
     if (GlobalGUIManager* g = s_the.get()) g->InitAllUINow();
   };
+  // The texts of the chosen language arrive before the root's creation ends.
+  LocalTextManager::Init();
 }
 
 void GlobalGUIManager::onDestroy() { s_the.release(this); }
