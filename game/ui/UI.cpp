@@ -1,6 +1,7 @@
 #include "game/ui/UI.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "game/ui/UIPlatform.h"
 #include "game/ui/UIScreen.h"
 #include "game/ui/UIToolkit.h"
@@ -33,13 +34,25 @@ void UI::onCreate() {
       layer = bit;
       break;
     }
+  _uiCamera = &_uiCameraHolder->addComponent<engine::Camera>();
+  _uiCamera->setOrthographic(true);
+  _uiCamera->setOrthographicSize(cameraSettings.orthographicSize);
+  _uiCamera->setClearFlags(engine::ClearFlags::DepthOnly);
+  _uiCamera->setNearClipPlane(cameraSettings.nearPlane);
+  _uiCamera->setFarClipPlane(cameraSettings.farPlane);
+  _uiCamera->setDepth(static_cast<float>(drawDepth));
+  _uiCamera->setRect({0, 0, 1, 1});
+  _uiCamera->setCullingMask(UILayer);
   isHD = true;
   scaleFactor = 2;
   hdExtension = "2x";
   _toolkitInstances.clear();
   sceneObject().getComponentsInChildren(_toolkitInstances, true);
   firstToolkit = _toolkitInstances.empty() ? nullptr : _toolkitInstances.front();
-  for (UIToolkit* t : _toolkitInstances) t->loadTextureAndPrepareForUse();
+  for (UIToolkit* t : _toolkitInstances) {
+    t->sceneObject().setLayer(layer);  // the batches are drawn by the UI camera
+    t->loadTextureAndPrepareForUse();
+  }
 }
 
 void UI::playSound(const std::string& clip) { UIPlatform::playSound(clip); }

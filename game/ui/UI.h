@@ -6,8 +6,9 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -48,6 +49,7 @@ class UI : public engine::Cloneable<UI> {
   static int scaleFactor;
 
   engine::SceneObject* _uiCameraHolder = nullptr;
+  engine::Camera* _uiCamera = nullptr;
   UICameraSettings cameraSettings;
 
   // Plays the clip once; overlapping plays are allowed.

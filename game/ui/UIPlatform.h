@@ -50,8 +50,8 @@ class UIPlatform {
   static void playSound(const std::string& clip);
 
   static Sources& sources();
-  // Back to the defaults: a 1080 x 1920 screen with no notch, no touches, and textures read
-  // as PNG files from the resources (size only).
+  // Back to the defaults: the engine's screen, the game's input facade, and atlas textures
+  // loaded from the resources.
   static void reset();
 
   // A headless screen for tests and tools: size, safe area and density.
