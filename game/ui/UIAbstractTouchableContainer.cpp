@@ -178,6 +178,7 @@ void UIAbstractTouchableContainer::onTouchBegan(const UITouch& touch, engine::Ve
   _deltaTouch = 0.0f;
   _isDragging = true;
   _velocities.clear();
+  ++touchGeneration;
   startOnManager(checkDelayedContentTouch());
 }
 
@@ -191,8 +192,9 @@ void UIAbstractTouchableContainer::onTouchEnded(const UITouch& touch, engine::Ve
 
 engine::Routine UIAbstractTouchableContainer::checkDelayedContentTouch() {
   auto alive = handle();
+  const int generation = touchGeneration;
   co_await engine::WaitForSeconds{CONTENT_TOUCH_DELAY};
-  if (!*alive) co_return;
+  if (!*alive || generation != touchGeneration) co_return;  // a later press owns the list now
   if (_isDragging && std::fabs(_deltaTouch) < TOUCH_MAX_DELTA_FOR_ACTIVATION) {
     const engine::Vector2 p{_lastTouch.position.x, static_cast<float>(UIScreen::height()) - _lastTouch.position.y};
     if (ITouchable* t = getButtonForScreenPosition(p)) {

@@ -35,6 +35,8 @@ class UIAbstractTouchableContainer : public UIAbstractContainer, public ITouchab
   engine::Rect _touchFrame;
   bool _highlighted = false;
   bool _allowTouchBeganWhenMovedOver = false;
+  // Counts touches begun on the list, so that a delayed touch acts only for its own press.
+  int touchGeneration = 0;
 
   UIAbstractTouchableContainer(UIToolkit* manager, UILayoutType layoutType, int spacing,
                                const std::string& name = "UIAbstractTouchableContainer");
