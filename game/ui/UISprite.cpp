@@ -56,6 +56,8 @@ void UISprite::setClipped(bool value) {
   _clippedTopYOffset = 0.0f;
   _clippedLeftXOffset = 0.0f;
   updateVertPositions();
+  // The quad takes its new corners now: the layout that moved it ran before the clip pass.
+  updateTransform();
   if (manager) manager->updateUV(this);
 }
 

@@ -131,6 +131,9 @@ TEST_F(UIScrollTest, ClipsRowsToTheVisibleRectangle) {
   EXPECT_TRUE(rowsOf[0]->hidden());
   EXPECT_FALSE(rowsOf[0]->hiddenOutsideOfLayoutContainer());
   EXPECT_FALSE(rowsOf[3]->hidden());
+  // Row 2 is whole again: its quad gets its full height back, not only its UVs.
+  EXPECT_FALSE(rowsOf[2]->clipped());
+  EXPECT_FLOAT_EQ(tk.vertices[static_cast<size_t>(mv.two)].y, -450);
   // An owner-hidden row is not shown again by clipping.
   rowsOf[2]->setHidden(true);
   l->scrollTo(0, false);
