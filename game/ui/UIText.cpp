@@ -17,7 +17,15 @@ namespace game {
 
 namespace {
 const UIText::UIFontCharInfo kNoGlyph{};
+
+// Float to int without undefined behaviour for values out of range (damaged font files).
+int clampToInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
 }
+}  // namespace
 
 UIText::UIText(const std::string& font, const std::string& page) : UIText(UI::firstToolkit, font, page) {}
 
@@ -262,7 +270,7 @@ UITextInstance* UIText::addTextInstance(const std::string& text, float x, float 
   UITextInstance* inst = UIObject::create<UITextInstance>(this, t, x, y, sc, d, cols, a, va);
   if (_manager && inst->client()) inst->client()->transform().setParent(&_manager->sceneObject().transform(), true);
   const engine::Vector3 p = inst->position();
-  drawText(inst, p.x, p.y, inst->_scale, static_cast<int>(p.z), inst->colors, a, va);
+  drawText(inst, p.x, p.y, inst->_scale, clampToInt(p.z), inst->colors, a, va);
   m_TextInstances.push_back(inst);
   return inst;
 }
@@ -273,7 +281,7 @@ void UIText::updateText(UITextInstance* inst) {
   const bool rescale = ls.x != 1.0f || ls.y != 1.0f;
   if (rescale) inst->client()->transform().setLocalScale({1.0f, 1.0f, ls.z});
   const engine::Vector3 p = inst->position();
-  drawText(inst, p.x, p.y, inst->_scale, static_cast<int>(p.z), inst->colors, inst->_alignMode,
+  drawText(inst, p.x, p.y, inst->_scale, clampToInt(p.z), inst->colors, inst->_alignMode,
            inst->_verticalAlignMode);
   if (rescale) {
     inst->client()->transform().setLocalScale(ls);
@@ -363,7 +371,7 @@ engine::Vector2 UIText::sizeForText(const std::string& text, float scale) const 
   for (char16_t c : t) {
     const UIFontCharInfo& g = glyph(c);
     if (c == ASCII_NEWLINE) {
-      lineY += static_cast<int>(std::trunc(s * static_cast<float>(M.h) * lineSpacing));
+      lineY = clampToInt(static_cast<double>(lineY) + std::trunc(s * static_cast<float>(M.h) * lineSpacing));
       penX = 0.0f;
     } else {
       lastY = s * static_cast<float>(g.offsety) + static_cast<float>(lineY);
@@ -402,17 +410,17 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
     const char16_t c = str[i];
     const UIFontCharInfo& g = glyph(c);
     if (c == ASCII_NEWLINE) {
-      const int adv = static_cast<int>(std::trunc(s * mh * lineSpacing));
+      const int adv = clampToInt(std::trunc(s * mh * lineSpacing));
       totalHeight += static_cast<float>(adv);
-      lineY += adv;
+      lineY = clampToInt(static_cast<double>(lineY) + adv);
       alignLine(lineStart, i, penX);
       lineStart = i + 1;
       penX = 0.0f;
     } else {
       glyphY = s * static_cast<float>(g.offsety) + static_cast<float>(lineY);
     }
-    const int ax = g.posX + static_cast<int>(std::trunc(_textureOffset.x));
-    const int ay = g.posY + static_cast<int>(std::trunc(_textureOffset.y));
+    const int ax = clampToInt(static_cast<double>(g.posX) + std::trunc(_textureOffset.x));
+    const int ay = clampToInt(static_cast<double>(g.posY) + std::trunc(_textureOffset.y));
     const UIUVRect uv(ax, ay, g.w, g.h, ts);
     UISprite* sprite = inst->textSpriteAtIndex(static_cast<int>(i));
     if (!sprite) {

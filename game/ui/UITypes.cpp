@@ -28,7 +28,9 @@ UIUVRect::UIUVRect(int x, int y, int w, int h, engine::Vector2 ts) {
   _originalCoordinates = {static_cast<float>(x), static_cast<float>(y)};
   _originalWidth = w;
   if (ts.x <= 0.0f || ts.y <= 0.0f) return;  // no texture: nothing to sample, no NaN
-  lowerLeftUV = {static_cast<float>(x) / ts.x, 1.0f - static_cast<float>(y + h) / ts.y};
+  // In double: a frame near the int range (a damaged table) must not overflow.
+  lowerLeftUV = {static_cast<float>(x) / ts.x,
+                 static_cast<float>(1.0 - (static_cast<double>(y) + static_cast<double>(h)) / ts.y)};
   uvDimensions = {static_cast<float>(w) / ts.x, static_cast<float>(h) / ts.y};
 }
 
