@@ -169,6 +169,11 @@ std::u16string UIText::toUtf16(const std::string& s) {
   size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {  // the common case first
+      out.push_back(c);
+      ++i;
+      continue;
+    }
     uint32_t cp;
     size_t n;
     if (c < 0x80) { cp = c; n = 1; }
@@ -364,12 +369,15 @@ std::u16string UIText::wrapText(const std::u16string& text, float s) const {
 
 engine::Vector2 UIText::sizeForText(const std::string& text, float scale) const {
   const float s = ScreenTextScale() * scale;
-  const std::u16string t = wrapText(toUtf16(text), s);
-  const UIFontCharInfo& M = glyph(ASCII_LINEHEIGHT_REFERENCE);
+  const std::u16string decoded = toUtf16(text);
+  const std::u16string wrapped = wrapMode == UITextLineWrapMode::None ? std::u16string() : wrapText(decoded, s);
+  const std::u16string& t = wrapMode == UITextLineWrapMode::None ? decoded : wrapped;
+  GlyphCache glyphs{*this};
+  const UIFontCharInfo& M = glyphs(ASCII_LINEHEIGHT_REFERENCE);
   int lineY = 0;
   float penX = 0.0f, maxX = 0.0f, lastY = 0.0f;
   for (char16_t c : t) {
-    const UIFontCharInfo& g = glyph(c);
+    const UIFontCharInfo& g = glyphs(c);
     if (c == ASCII_NEWLINE) {
       lineY = clampToInt(static_cast<double>(lineY) + std::trunc(s * static_cast<float>(M.h) * lineSpacing));
       penX = 0.0f;
@@ -388,8 +396,11 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   engine::Transform& it = inst->client()->transform();
   it.setPosition({0.0f, 0.0f, 0.0f});
   const float s = ScreenTextScale() * scale;
-  const std::u16string str = wrapText(toUtf16(inst->_text), s);
-  const UIFontCharInfo& M = glyph(ASCII_LINEHEIGHT_REFERENCE);
+  const std::u16string decoded = toUtf16(inst->_text);
+  const std::u16string wrapped = wrapMode == UITextLineWrapMode::None ? std::u16string() : wrapText(decoded, s);
+  const std::u16string& str = wrapMode == UITextLineWrapMode::None ? decoded : wrapped;
+  GlyphCache glyphs{*this};
+  const UIFontCharInfo& M = glyphs(ASCII_LINEHEIGHT_REFERENCE);
   const float mh = static_cast<float>(M.h);
   float totalHeight = lineSpacing * s * mh;
   int lineY = 0;
@@ -408,7 +419,7 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   const engine::Vector2 ts = _manager->textureSize;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = str[i];
-    const UIFontCharInfo& g = glyph(c);
+    const UIFontCharInfo& g = glyphs(c);
     if (c == ASCII_NEWLINE) {
       const int adv = clampToInt(std::trunc(s * mh * lineSpacing));
       totalHeight += static_cast<float>(adv);
@@ -454,9 +465,10 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   for (size_t i = 0; i < n; ++i) {
     UISprite* sprite = inst->textSprites[i];
     engine::Transform& lt = sprite->client()->transform();
-    lt.setLocalPosition({scratch_[i].x, scratch_[i].y + raise, 0.0f});
+    const engine::Vector3 lp{scratch_[i].x, scratch_[i].y + raise, 0.0f};
+    lt.setLocalPosition(lp);
     lt.setLocalScale(letterScale);
-    sprite->updateTransformUnder(world);
+    sprite->updateTranslatedScaled(world, lp, letterScale);
   }
   // Letters beyond the drawn string (a shorter redraw) go.
   inst->trimLetters(n);

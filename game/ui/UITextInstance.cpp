@@ -101,7 +101,10 @@ void UITextInstance::updateSize() {
     _width = sz.x;
     _height = sz.y;
   }
-  refreshPosition();
+  // The letters were just placed for the current position: re-anchoring only when it moves
+  // spares rewriting every letter a second time.
+  const engine::Vector3 target = anchoredPosition();
+  if (target != position()) setPosition(target);
 }
 
 UISprite* UITextInstance::textSpriteAtIndex(int i) const {

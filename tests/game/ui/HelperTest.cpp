@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/ui/UIButton.h"
+#include "game/ui/UIHelper.h"
+#include "game/ui/UISprite.h"
+#include "game/ui/UIText.h"
+#include "game/ui/UITextInstance.h"
+#include "tests/game/ui/UITestFixture.h"
+
+namespace {
+
+using game::UIHelper;
+
+TEST(UIHelperTest, LineBreakStringTable) {
+  struct Case {
+    const char* text;
+    int max;
+    const char* out;
+  } cases[] = {
+      {"abc defgh ijklm", 10, "abc defgh\nijklm"},
+      {"nospacesatallinthistext", 5, "nospacesatallinthistext"},
+      {"a b", 10, "a b"},
+      {"aaaa bbbb cccc dddd", 4, "aaaa\nbbbb\ncccc\ndddd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UIHelper::LineBreakString(c.text, c.max), c.out) << c.text;
+}
+
+TEST(UIHelperTest, WordWrapTable) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* out;
+  } cases[] = {
+      {"abc def ghijk", 7, "abc def\nghijk\n"},
+      {"abc def", 0, "abc def"},
+      {"abcdefghij", 4, "abcd\nefgh\nij\n"},
+      {"one\n\ntwo", 10, "one\n\ntwo\n"},
+      {"a   b", 2, "a\nb\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UIHelper::WordWrap(c.text, c.width), c.out) << c.text;
+}
+
+TEST(UIHelperTest, FontScaleAndFormatting) {
+  game::UI::resetStatics();
+  EXPECT_FLOAT_EQ(UIHelper::CalcFontScale(), 6.4f);  // before the root starts
+  game::UI::scaleFactor = 2;
+  EXPECT_FLOAT_EQ(UIHelper::CalcFontScale(), 3.2f);
+  EXPECT_FALSE(UIHelper::UsesUHDAssets());
+  game::UI::resetStatics();
+  EXPECT_EQ(UIHelper::FormatN0(1234567), "1,234,567");
+  EXPECT_EQ(UIHelper::FormatN0(999), "999");
+  EXPECT_EQ(UIHelper::FormatN0(-1000), "-1,000");
+}
+
+class UIHelperWorldTest : public rrtest::UITest {
+ protected:
+  void TearDown() override {
+    font.reset();
+    UIHelper::m_numberAnimTxts.clear();
+    UITest::TearDown();
+  }
+  std::unique_ptr<game::UIText> font;
+};
+
+TEST_F(UIHelperWorldTest, LineBreakTextByMeasuredWidth) {
+  auto& tk = buildUI();
+  font = std::make_unique<game::UIText>(&tk, "testfont", "testfont.png");
+  // "AB" is 42 wide, a space 10: three words are 146 wide.
+  auto* t = font->addTextInstance("AB AB AB", 0, 0);
+  EXPECT_EQ(UIHelper::LineBreakText(t, 500), 1);
+  EXPECT_EQ(t->text(), "AB AB AB");
+  EXPECT_EQ(UIHelper::LineBreakText(t, 100), 2);
+  EXPECT_EQ(t->text(), "AB \nAB AB");  // the last word fits beside the second
+  auto* u = font->addTextInstance("AB AB AB AB", 0, 0);
+  EXPECT_EQ(UIHelper::LineBreakText(u, 60, 2, false), 4);
+  EXPECT_TRUE(log.contains("Too Many Lines"));
+  EXPECT_EQ(u->text(), "AB \nAB \n");
+  game::UISprite* s = tk.addSprite("Row.png", 0, 0);
+  EXPECT_FLOAT_EQ(UIHelper::ResizeSpriteToWidth(s, 300), 1.0f);
+  EXPECT_FLOAT_EQ(UIHelper::ResizeSpriteToWidth(s, 100), 0.5f);
+  EXPECT_FLOAT_EQ(s->width(), 100);
+}
+
+TEST_F(UIHelperWorldTest, CountUps) {
+  auto& tk = buildUI();
+  font = std::make_unique<game::UIText>(&tk, "testfont", "testfont.png");
+  auto* a = font->addTextInstance("0", 0, 0);
+  auto* b = font->addTextInstance("0", 0, 100);
+  std::vector<bool> done;
+  UIHelper::SetTextForWriteNumberAnim(a);
+  UIHelper::SetTextForWriteNumberAnim(b);
+  ui->startRoutine(UIHelper::TextNumberGrowAnimAction(0, 1000, [&](bool ok) { done.push_back(ok); }));
+  EXPECT_EQ(b->text(), "15");  // the last registered counts first, 15 a step
+  step(66);  // 67 writes in all
+  EXPECT_EQ(b->text(), "1,000");
+  EXPECT_TRUE(done.empty());
+  step();
+  EXPECT_EQ(done, (std::vector<bool>{true}));
+  EXPECT_TRUE(log.contains("NumInc: 15"));
+  ui->startRoutine(UIHelper::TextNumberGrowAnimAction(0, 1, [&](bool ok) { done.push_back(ok); }));
+  EXPECT_EQ(a->text(), "1");
+  step(2);
+  ui->startRoutine(UIHelper::TextNumberGrowAnimAction(0, 5, [&](bool ok) { done.push_back(ok); }));
+  EXPECT_EQ(done, (std::vector<bool>{true, true, false}));  // nothing registered
+  // Near the int range the count-up ends at its target instead of overflowing.
+  UIHelper::SetTextForWriteNumberAnim(a);
+  ui->startRoutine(UIHelper::TextNumberGrowAnimAction(2147483000, 2147483647, nullptr));
+  step(100);
+  EXPECT_EQ(a->text(), "2,147,483,647");
+}
+
+}  // namespace
