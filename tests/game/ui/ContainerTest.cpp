@@ -6,6 +6,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIProgressBar.h"
 #include "game/ui/UIScreen.h"
+#include "game/ui/UISlider.h"
 #include "game/ui/UISprite.h"
 #include "tests/game/ui/UITestFixture.h"
 
@@ -257,6 +258,36 @@ TEST_F(UIContainerTest, ProgressBar) {
   bar->setValue(1.7f);
   EXPECT_FLOAT_EQ(bar->value(), 1.0f);
   EXPECT_FLOAT_EQ(bar->width(), 300);
+}
+
+}  // namespace
+
+namespace {
+
+class UISliderTest : public rrtest::UITest {};
+
+TEST_F(UISliderTest, VerticalKnobAndFingerValues) {
+  auto& tk = buildUI();
+  // A 400-unit track with a 40-unit knob at (100, 200).
+  game::UISlider* s = game::UISlider::create(&tk, "Knob.png", "Track.png", 100, 200, game::UISliderLayout::Vertical, 3,
+                                             true);
+  const float centreY = -200 - 200;
+  EXPECT_FLOAT_EQ(s->_sliderKnob->position().y, centreY - 180);  // value 0: bottom end
+  s->setValue(1.7f);
+  EXPECT_FLOAT_EQ(s->value(), 1.0f);
+  EXPECT_FLOAT_EQ(s->_sliderKnob->position().y, centreY + 180);
+  std::vector<float> reported;
+  s->onChange.subscribe(this, 1, [&](game::UISlider*, float v) { reported.push_back(v); });
+  const float H = static_cast<float>(game::UIScreen::height());
+  frame({touch(P::Began, 120, H - 580)});  // 380 below the top of the frame
+  EXPECT_FLOAT_EQ(s->value(), 0.0f);
+  frame({touch(P::Moved, 120, H - 220)});  // 20 below the top
+  EXPECT_FLOAT_EQ(s->value(), 1.0f);
+  frame({touch(P::Ended, 120, H - 220)});
+  EXPECT_EQ(reported, (std::vector<float>{1.0f}));
+  s->onChange.unsubscribeAll(this);
+  s->destroy();
+  step();
 }
 
 }  // namespace
