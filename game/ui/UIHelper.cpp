@@ -15,6 +15,46 @@
 namespace game {
 
 std::vector<UITextInstance*> UIHelper::m_numberAnimTxts;
+UITextInstance* UIHelper::m_animateTextInstance = nullptr;
+
+engine::Routine UIHelper::AnimateLetters(float tick, std::function<void(bool)> onDone) {
+  co_await AnimateLettersWithPaging(tick, 0.5f, 0, std::move(onDone));
+}
+
+engine::Routine UIHelper::AnimateLettersWithPaging(float letterTick, float pageTick, int maxLines,
+                                                   std::function<void(bool)> onDone) {
+  UITextInstance* txt = m_animateTextInstance;
+  if (!txt) {
+    if (onDone) onDone(false);
+    co_return;
+  }
+  auto alive = txt->handle();
+  const std::string full = txt->text();
+  txt->setText("");
+  int lines = 1;
+  // Writes go to the registered text only while it is still registered and alive.
+  auto target = [&]() -> UITextInstance* { return *alive && m_animateTextInstance == txt ? txt : nullptr; };
+  for (size_t i = 0; i < full.size();) {
+    // One character at a time: a UTF-8 sequence is never cut.
+    const unsigned char lead = static_cast<unsigned char>(full[i]);
+    const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+    const std::string ch = full.substr(i, n);
+    i += n;
+    const char c = ch[0];
+    if (c != ' ' && c != '\n') {
+      co_await engine::WaitForSeconds{letterTick};
+    }
+    if (UITextInstance* t = target()) t->setText(t->text() + ch);
+    if (c == '\n' && maxLines > 0 && ++lines > maxLines) {
+      co_await engine::WaitForSeconds{pageTick};
+      if (UITextInstance* t = target()) t->setText("");
+      lines = 1;
+    }
+  }
+  if (onDone) onDone(true);
+  if (m_animateTextInstance == txt) m_animateTextInstance = nullptr;
+  co_await engine::NextFrame{};
+}
 
 std::string UIHelper::LineBreakString(const std::string& text, int max) {
   std::string out = text;

@@ -38,6 +38,14 @@ class UIHelper {
   // Digits grouped in threes ("N0").
   static std::string FormatN0(long long value);
 
+  static UITextInstance* m_animateTextInstance;
+  static void SetTextForAnimateTextBox(UITextInstance* txt) { m_animateTextInstance = txt; }
+  static engine::Routine AnimateLetters(float tick, std::function<void(bool)> onDone);
+  // Types the registered text letter by letter; after maxLines lines (0: no limit) the full
+  // page stays pageTick seconds and the next page starts.
+  static engine::Routine AnimateLettersWithPaging(float letterTick, float pageTick, int maxLines,
+                                                  std::function<void(bool)> onDone);
+
   static void ReorderSpriteArrayByLeftToRight(std::vector<UISprite*>& sprites);
   static bool UsesUHDAssets();
   static float InputDpi();

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "game/ui/UIButton.h"
+#include "game/ui/UIAbstractContainer.h"
 #include "game/ui/UIHelper.h"
+#include "game/ui/UISpacer.h"
 #include "game/ui/UISprite.h"
 #include "game/ui/UIText.h"
 #include "game/ui/UITextInstance.h"
@@ -59,6 +61,7 @@ class UIHelperWorldTest : public rrtest::UITest {
   void TearDown() override {
     font.reset();
     UIHelper::m_numberAnimTxts.clear();
+    UIHelper::m_animateTextInstance = nullptr;
     UITest::TearDown();
   }
   std::unique_ptr<game::UIText> font;
@@ -109,6 +112,47 @@ TEST_F(UIHelperWorldTest, CountUps) {
   ui->startRoutine(UIHelper::TextNumberGrowAnimAction(2147483000, 2147483647, nullptr));
   step(100);
   EXPECT_EQ(a->text(), "2,147,483,647");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIHelperWorldTest, TypingWithPages) {
+  auto& tk = buildUI();
+  font = std::make_unique<game::UIText>(&tk, "testfont", "testfont.png");
+  auto* t = font->addTextInstance("AB\nC\nMA", 0, 0);
+  UIHelper::SetTextForAnimateTextBox(t);
+  std::vector<bool> done;
+  ui->startRoutine(UIHelper::AnimateLettersWithPaging(0.1f, 0.5f, 1, [&](bool ok) { done.push_back(ok); }));
+  EXPECT_EQ(t->text(), " ");  // an emptied text holds one space
+  runFor(0.15);
+  EXPECT_EQ(t->text(), " A");
+  runFor(0.1);
+  EXPECT_EQ(t->text(), " AB\n");  // the line feed comes at once; the full page stays on show
+  runFor(0.5);
+  EXPECT_EQ(t->text(), " ");
+  runFor(1.5);
+  EXPECT_EQ(t->text(), " MA");
+  EXPECT_EQ(done, (std::vector<bool>{true}));
+  EXPECT_EQ(UIHelper::m_animateTextInstance, nullptr);
+  ui->startRoutine(UIHelper::AnimateLetters(0.1f, [&](bool ok) { done.push_back(ok); }));
+  EXPECT_EQ(done.back(), false);  // nothing registered
+}
+
+TEST_F(UIHelperWorldTest, SpacerHasNoSlot) {
+  auto& tk = buildUI();
+  game::UISprite* first = tk.addSprite("x.png", 10, 10);
+  auto* spacer = game::UIObject::create<game::UISpacer>(50, 20);
+  auto* lay = game::UIObject::create<game::UIHorizontalLayout>(0);
+  lay->addChild({spacer, tk.addSprite("x.png", 0, 0)});
+  EXPECT_FLOAT_EQ(lay->contentWidth(), 80);
+  spacer->setColor(engine::Color::red());  // the slot-0 sprite keeps its colour
+  EXPECT_EQ(tk.colors[0], engine::Color::white());
+  spacer->destroy();
+  EXPECT_EQ(tk._sprites[0], first);
+  EXPECT_EQ(lay->children().size(), 1u);
+  step();
 }
 
 }  // namespace

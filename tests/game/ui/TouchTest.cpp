@@ -250,3 +250,41 @@ TEST_F(UITouchTest, NineSliceGridAndTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UITouchTest, ContinuousAndZoomButtons) {
+  auto& tk = buildUI();
+  game::UIContinuousButton* c = game::UIContinuousButton::create(&tk, "Button.png", "ButtonOver.png", 100, 200, 2);
+  int held = 0, started = 0, ended = 0;
+  c->onTouchIsDown.subscribe(this, 1, [&](game::UIButton*) { ++held; });
+  c->onActivationStarted.subscribe(this, 2, [&](game::UIButton*) { ++started; });
+  c->onActivationEnded.subscribe(this, 3, [&](game::UIButton*) { ++ended; });
+  frame({at(P::Began, 110, 210)});
+  for (int i = 0; i < 3; ++i) frame({at(P::Stationary, 110, 210)});
+  frame({at(P::Ended, 110, 210)});
+  EXPECT_EQ(held, 3);
+  EXPECT_EQ(started + ended, 0);
+  c->onlyFireStartAndEndEvents = true;
+  frame({at(P::Began, 110, 210)});
+  frame({at(P::Stationary, 110, 210)});
+  frame({at(P::Ended, 110, 210)});
+  EXPECT_EQ(held, 3);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(ended, 1);
+  c->onTouchIsDown.unsubscribeAll(this);
+  c->onActivationStarted.unsubscribeAll(this);
+  c->onActivationEnded.unsubscribeAll(this);
+
+  game::UIZoomButton* z = game::UIZoomButton::create(&tk, "Button.png", "ButtonOver.png", 400, 200, 2);
+  EXPECT_EQ(z->position(), engine::Vector3(440, -220, 2));  // centred
+  frame({at(P::Began, 440, 220)});
+  runFor(0.4);
+  EXPECT_NEAR(z->scale().x, 1.3f, 1e-4);
+  EXPECT_EQ(z->position(), engine::Vector3(440, -220, 2));  // scaling does not re-anchor
+  frame({at(P::Ended, 440, 220)});
+  runFor(0.4);
+  EXPECT_NEAR(z->scale().x, 1.0f, 1e-4);
+}
+
+}  // namespace
