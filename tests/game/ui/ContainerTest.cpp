@@ -291,3 +291,56 @@ TEST_F(UISliderTest, VerticalKnobAndFingerValues) {
 }
 
 }  // namespace
+
+namespace {
+
+class UIScrollVariantsTest : public rrtest::UITest {};
+
+TEST_F(UIScrollVariantsTest, HorizontalListClipsAtItsSidesAndDragsWithTheFinger) {
+  auto& tk = buildUI();
+  auto* l = game::UIObject::create<game::UIScrollableHorizontalLayout>(&tk, 0);
+  l->setPosition({100, -300, 1});
+  l->setSize(300, 100);
+  l->beginUpdates();
+  std::vector<game::UISprite*> cells;
+  for (int i = 0; i < 3; ++i) {
+    cells.push_back(tk.addSprite("Row.png", 0, 0, 2));  // 200 wide
+    l->addChild(cells.back());
+  }
+  l->endUpdates();
+  EXPECT_FALSE(cells[0]->clipped());
+  EXPECT_TRUE(cells[1]->clipped());
+  EXPECT_EQ(cells[1]->uvFrame().clippingPlane, game::UIClippingPlane::Right);
+  EXPECT_FLOAT_EQ(cells[1]->_clippedWidth, 100);
+  EXPECT_TRUE(cells[2]->hidden());
+  const float H = static_cast<float>(game::UIScreen::height());
+  frame({touch(P::Began, 350, H - 350)});
+  frame({touch(P::Moved, 300, H - 350, 0, {-50, 0})});
+  EXPECT_FLOAT_EQ(l->scrollPosition(), -50);
+  EXPECT_EQ(cells[0]->uvFrame().clippingPlane, game::UIClippingPlane::Left);
+  frame({touch(P::Ended, 300, H - 350)});
+}
+
+TEST_F(UIScrollVariantsTest, NoClipListCropsOnlyTheChosenSide) {
+  auto& tk = buildUI();
+  auto* l = game::UIObject::create<game::UIScrollableVerticalLayoutNoClip>(&tk, 0, false, true);
+  l->setPosition({100, -300, 1});
+  l->setSize(200, 250);
+  l->beginUpdates();
+  std::vector<game::UISprite*> rows;
+  for (int i = 0; i < 4; ++i) {
+    rows.push_back(tk.addSprite("Row.png", 0, 0, 2));
+    l->addChild(rows.back());
+  }
+  l->endUpdates();
+  EXPECT_TRUE(rows[2]->clipped());  // sticks out below: cropped
+  EXPECT_EQ(rows[2]->uvFrame().clippingPlane, game::UIClippingPlane::Bottom);
+  EXPECT_TRUE(rows[3]->hidden());
+  l->scrollTo(-50, false);
+  EXPECT_FALSE(rows[0]->clipped());  // sticks out above: not cropped (m_clipTop is off)
+  EXPECT_FALSE(rows[0]->hidden());
+  // Hidden once wholly outside, a row stays hidden until its owner shows it.
+  EXPECT_TRUE(rows[3]->hidden());
+}
+
+}  // namespace
