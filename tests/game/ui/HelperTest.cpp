@@ -5,6 +5,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIAbstractContainer.h"
 #include "game/ui/UIHelper.h"
+#include "game/ui/UILanguageManager.h"
 #include "game/ui/UISpacer.h"
 #include "game/ui/UISprite.h"
 #include "game/ui/UIText.h"
@@ -153,6 +154,41 @@ TEST_F(UIHelperWorldTest, SpacerHasNoSlot) {
   EXPECT_EQ(tk._sprites[0], first);
   EXPECT_EQ(lay->children().size(), 1u);
   step();
+}
+
+}  // namespace
+
+namespace {
+
+class UILanguageTablesTest : public rrtest::UITest {
+ protected:
+  void TearDown() override {
+    game::UILanguageManager::reset();
+    UITest::TearDown();
+  }
+};
+
+TEST_F(UILanguageTablesTest, LoadsSwitchesAndFallsBack) {
+  using game::UILanguageManager;
+  UILanguageManager* m = UILanguageManager::GetManager("");
+  EXPECT_EQ(m->_filename, "guiText");
+  EXPECT_EQ((*m)["PLAY"], "Play");
+  EXPECT_EQ((*m)["NOPE"], "NOPE");  // logged, not thrown
+  EXPECT_TRUE(log.contains("Token (NOPE) was not found!"));
+  UILanguageManager::setLanguage("Klingon");
+  EXPECT_TRUE(log.contains("Language Klingon was not found!"));
+  UILanguageManager::AddLanguage("French", "FR");
+  UILanguageManager::setLanguage("French");
+  EXPECT_EQ(UILanguageManager::Language(), "French");
+  EXPECT_EQ((*m)["PLAY"], "Jouer");
+  UILanguageManager::AddLanguage("German", "DE");  // no file: falls back, the language stays
+  UILanguageManager::setLanguage("German");
+  EXPECT_TRUE(log.contains("Language file for German could not be found!"));
+  EXPECT_TRUE(log.contains("Defaulting to English if possible."));
+  EXPECT_EQ(UILanguageManager::Language(), "French");
+  EXPECT_EQ((*m)["PLAY"], "Jouer");
+  UILanguageManager::AddLanguage("French", "FR");
+  EXPECT_TRUE(log.contains("Language extension for French have been overriden!"));
 }
 
 }  // namespace
