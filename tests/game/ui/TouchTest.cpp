@@ -7,6 +7,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIScreen.h"
 #include "game/ui/UISlice9.h"
+#include "game/ui/UISwipeDetector.h"
 #include "tests/game/ui/UITestFixture.h"
 
 namespace {
@@ -285,6 +286,31 @@ TEST_F(UITouchTest, ContinuousAndZoomButtons) {
   frame({at(P::Ended, 440, 220)});
   runFor(0.4);
   EXPECT_NEAR(z->scale().x, 1.0f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITouchTest, SwipeDetector) {
+  auto& tk = buildUI();
+  game::UISwipeDetector* d = game::UISwipeDetector::create(&tk, engine::Rect(0, 0, 1080, 1000), 5);
+  std::vector<int> swipes;
+  d->onSwipe.subscribe(this, 1, [&](game::UISwipeDetector*, int dir) { swipes.push_back(dir); });
+  const float H = static_cast<float>(game::UIScreen::height());
+  // 50 units left within 0.5 s with 20 units of drift: a Left swipe with "velocity" 100.
+  frame({touch(P::Began, 500, H - 500)});
+  frame({touch(P::Moved, 450, H - 520, 0, {-50, -20})});
+  EXPECT_EQ(swipes, (std::vector<int>{game::SwipeDirection::Left}));
+  EXPECT_FLOAT_EQ(d->swipeVelocity, 100);
+  frame({touch(P::Ended, 450, H - 520)});
+  // With 40 units of drift Left is ruled out for the rest of the touch.
+  frame({touch(P::Began, 500, H - 500)});
+  frame({touch(P::Moved, 450, H - 540, 0, {-50, -40})});
+  frame({touch(P::Moved, 440, H - 540, 0, {-10, 0})});
+  EXPECT_EQ(swipes.size(), 1u);
+  frame({touch(P::Ended, 440, H - 540)});
+  d->onSwipe.unsubscribeAll(this);
 }
 
 }  // namespace
