@@ -344,3 +344,24 @@ TEST_F(UIScrollVariantsTest, NoClipListCropsOnlyTheChosenSide) {
 }
 
 }  // namespace
+
+namespace {
+
+class UIPanelTest : public rrtest::UITest {};
+
+TEST_F(UIPanelTest, ShortContentGetsTheMinimumMiddleStrip) {
+  auto& tk = buildUI();
+  game::UIVerticalPanel* p = game::UIVerticalPanel::create(&tk, "Button.png", "Frame0.png", "Knob.png");
+  p->setEdgeInsets(game::UIEdgeInsets(3, 0, 2, 0));  // 6 and 4 units
+  EXPECT_FLOAT_EQ(p->_middleStrip->height(), 6 + 4 + 4);
+  game::UISprite* tall = tk.addSprite("Row.png", 0, 0);
+  p->addChild(tall);
+  EXPECT_FLOAT_EQ(tall->zIndex(), p->zIndex() + 1);
+  EXPECT_FLOAT_EQ(p->contentHeight(), 6 + 100 + 4);
+  EXPECT_FLOAT_EQ(p->_middleStrip->height(), 110 - 40 - 16 + 3);
+  p->setHidden(true);
+  EXPECT_TRUE(p->_topStrip->hidden());
+  EXPECT_TRUE(tall->hidden());
+}
+
+}  // namespace
