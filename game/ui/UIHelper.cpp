@@ -11,6 +11,7 @@
 #include "game/ui/UIPlatform.h"
 #include "game/ui/UISprite.h"
 #include "game/ui/UITextInstance.h"
+#include "game/ui/UIToolkit.h"
 
 namespace game {
 
@@ -243,6 +244,28 @@ engine::Routine UIHelper::TextNumberGrowAnim(int numStart, int numEnd, UIHelperC
   co_await TextNumberGrowAnimAction(numStart, numEnd, [callback](bool) {
     if (callback) callback();
   });
+}
+
+void UIHelper::PositionSpriteGroupAroundCenter(std::vector<UISprite*>& sprites, UIToolkit* toolkit, int topOffset,
+                                               int centerXOffset, const std::string& imageName, int step, float scale,
+                                               int depth, UIObject* parent) {
+  if (!toolkit) return;
+  int x = centerXOffset;
+  if (sprites.size() % 2 == 0) x -= step / 2;
+  int right = x, left = x;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    UISprite* s = toolkit->addSprite(imageName, 0, 0, depth);
+    s->setScale({scale, scale, 1.0f});
+    if (parent) s->setParentUIObject(parent);
+    int at = x;
+    if (i > 0 && i % 2 == 1) at = right = right + step;
+    if (i > 0 && i % 2 == 0) at = left = left - step;
+    s->pixelsFromCenter(topOffset, at);
+    const engine::Vector3 p = s->position();
+    engine::Log::info("SpriteReorder s: (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+                      std::to_string(p.z) + ")");
+    sprites[i] = s;
+  }
 }
 
 void UIHelper::ReorderSpriteArrayByLeftToRight(std::vector<UISprite*>& sprites) {

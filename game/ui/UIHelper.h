@@ -46,6 +46,12 @@ class UIHelper {
   static engine::Routine AnimateLettersWithPaging(float letterTick, float pageTick, int maxLines,
                                                   std::function<void(bool)> onDone);
 
+  // Fills `sprites` with a row of one image fanned out from a centre: index 0 at the centre
+  // (half a step left for an even count), odd indexes a step right of the row, even ones a
+  // step left, each placed with pixelsFromCenter against `parent`.
+  static void PositionSpriteGroupAroundCenter(std::vector<UISprite*>& sprites, class UIToolkit* toolkit, int topOffset,
+                                              int centerXOffset, const std::string& imageName, int step, float scale,
+                                              int depth, class UIObject* parent);
   static void ReorderSpriteArrayByLeftToRight(std::vector<UISprite*>& sprites);
   static bool UsesUHDAssets();
   static float InputDpi();

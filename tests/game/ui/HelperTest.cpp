@@ -192,3 +192,21 @@ TEST_F(UILanguageTablesTest, LoadsSwitchesAndFallsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIHelperWorldTest, SpriteGroupFansOutAndReorders) {
+  auto& tk = buildUI();
+  std::vector<game::UISprite*> pips(4, nullptr);
+  UIHelper::PositionSpriteGroupAroundCenter(pips, &tk, 0, 0, "Knob.png", 30, 1.0f, 2, nullptr);
+  // Centres (points from the screen centre, doubled): -15, +15, -45, +45.
+  std::vector<float> xs;
+  for (auto* p : pips) xs.push_back(p->position().x + 20 - 540);
+  EXPECT_EQ(xs, (std::vector<float>{-30, 30, -90, 90}));
+  EXPECT_EQ(log.count("SpriteReorder s: "), 4u);
+  UIHelper::ReorderSpriteArrayByLeftToRight(pips);
+  EXPECT_LT(pips[0]->position().x, pips[1]->position().x);
+  EXPECT_LT(pips[2]->position().x, pips[3]->position().x);
+}
+
+}  // namespace
