@@ -314,3 +314,25 @@ TEST_F(UITouchTest, SwipeDetector) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UITouchTest, ResizableNineSlice) {
+  auto& tk = buildUI();
+  game::UISlice9v2* p = game::UISlice9v2::create(&tk, "Panel.png", "Panel.png", 100, 300, 200, 100, 10, 10, 10, 10, 3);
+  auto corner = [&](int i) {
+    return tk.vertices[static_cast<size_t>(p->spriteSlices[static_cast<size_t>(i)]->vertexIndices.mv.one)];
+  };
+  EXPECT_EQ(corner(game::UISlice9v2::BotRight), engine::Vector3(290, -390, 3));
+  p->setSize(300, 150);
+  EXPECT_EQ(corner(game::UISlice9v2::BotRight), engine::Vector3(390, -440, 3));
+  EXPECT_EQ(corner(game::UISlice9v2::MidCenter), engine::Vector3(110, -310, 3));
+  EXPECT_FLOAT_EQ(p->spriteSlices[game::UISlice9v2::MidCenter]->width(), 280);
+  EXPECT_FLOAT_EQ(p->spriteSlices[game::UISlice9v2::MidCenter]->height(), 130);
+  EXPECT_EQ(p->touchFrame(), engine::Rect(100, 300, 300, 150));
+  game::UISlice9v2* f = game::UISlice9v2::create(&tk, "Panel.png", 0, 0, 0.25f, 0.25f, 0.25f, 0.25f, 2);
+  EXPECT_EQ(f->leftMarginPx, 10);  // fractions of the height, left and right included
+  EXPECT_EQ(f->topMarginPx, 10);
+}
+
+}  // namespace
