@@ -40,15 +40,30 @@ void AnimationCurve::insert(float time, const Value& v) {
       if (a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3] < 0.0f)
         for (float& c : b) c = -c;
     }
+  }  computeSlopes();
+}
+
+void AnimationCurve::computeSlopes() {
+  const size_t n = times_.size();
+  slopes_.assign(n, Value{0, 0, 0, 0});
+  // The slope at a key is the slope between its neighbours; flat at the ends.
+  for (size_t k = 1; k + 1 < n; ++k) {
+    const float span = times_[k + 1] - times_[k - 1];
+    if (span <= 0.0f) continue;
+    for (int c = 0; c < 4; ++c) slopes_[k][c] = (values_[k + 1][c] - values_[k - 1][c]) / span;
   }
 }
 
-AnimationCurve::Value AnimationCurve::sample(float t) const {
+AnimationCurve::Value AnimationCurve::sample(float t, size_t& hint) const {
   const size_t n = times_.size();
   if (n == 0) return property_ == CurveProperty::Rotation ? Value{0, 0, 0, 1} : Value{0, 0, 0, 0};
   if (n == 1 || t <= times_.front()) return values_.front();
   if (t >= times_.back()) return values_.back();
-  size_t hi = static_cast<size_t>(std::upper_bound(times_.begin(), times_.end(), t) - times_.begin());
+  // The span [times_[hi - 1], times_[hi]) that holds t.
+  size_t hi = hint;
+  if (!(hi > 0 && hi < n && times_[hi - 1] <= t && t < times_[hi]))
+    hi = static_cast<size_t>(std::upper_bound(times_.begin(), times_.end(), t) - times_.begin());
+  hint = hi;
   size_t lo = hi - 1;
   const float t0 = times_[lo], t1 = times_[hi];
   const float span = t1 - t0;
@@ -67,18 +82,17 @@ AnimationCurve::Value AnimationCurve::sample(float t) const {
     return out;
   }
 
-  // Cubic Hermite; tangents per unit time from the neighbours, flat at the ends.
+  // Cubic Hermite through the two keys with their slopes.
   const float u2 = u * u, u3 = u2 * u;
-  const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
-  for (int c = 0; c < w; ++c) {
-    float m0 = 0.0f, m1 = 0.0f;
-    if (lo > 0) m0 = (b[c] - values_[lo - 1][c]) / (t1 - times_[lo - 1]);
-    if (hi + 1 < n) m1 = (values_[hi + 1][c] - a[c]) / (times_[hi + 1] - t0);
-    out[c] = h00 * a[c] + h10 * span * m0 + h01 * b[c] + h11 * span * m1;
-  }
+  const float h00 = 2 * u3 - 3 * u2 + 1, h10 = (u3 - 2 * u2 + u) * span, h01 = -2 * u3 + 3 * u2, h11 = (u3 - u2) * span;
+  const Value& m0 = slopes_[lo];
+  const Value& m1 = slopes_[hi];
+  for (int c = 0; c < w; ++c) out[c] = h00 * a[c] + h10 * m0[c] + h01 * b[c] + h11 * m1[c];
   if (property_ == CurveProperty::Rotation) {
-    Quaternion q = Quaternion(out[0], out[1], out[2], out[3]).normalized();
-    return {q.x, q.y, q.z, q.w};
+    const float len2 = out[0] * out[0] + out[1] * out[1] + out[2] * out[2] + out[3] * out[3];
+    if (len2 < 1e-24f) return {0, 0, 0, 1};
+    const float inv = 1.0f / std::sqrt(len2);
+    for (float& c : out) c *= inv;
   }
   return out;
 }

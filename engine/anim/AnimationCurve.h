@@ -47,10 +47,17 @@ class AnimationCurve {
   Vector3 sampleVector(float t) const;
   Quaternion sampleRotation(float t) const;
   // The raw value at t (rotations normalised).
-  Value sample(float t) const;
+  Value sample(float t) const {
+    size_t hint = 0;
+    return sample(t, hint);
+  }
+  // The same, starting the key search at `hint` (the span found last time, updated):
+  // cheap for a caller that samples one curve at times close to each other.
+  Value sample(float t, size_t& hint) const;
 
  private:
   void insert(float time, const Value& v);
+  void computeSlopes();
   int width() const;
 
   std::string path_;
@@ -59,6 +66,7 @@ class AnimationCurve {
   Interpolation interpolation_ = Interpolation::Linear;
   std::vector<float> times_;
   std::vector<Value> values_;
+  std::vector<Value> slopes_;  // per key, for the smooth rule (per unit time)
 };
 
 }  // namespace engine

@@ -19,6 +19,15 @@ std::string keyOf(std::string_view path, CurveProperty p, std::string_view float
   return k;
 }
 
+// Joint names are short: a plain loop beats a library call here.
+bool sameName(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 Quaternion quat(const AnimationCurve::Value& v) { return {v[0], v[1], v[2], v[3]}; }
 AnimationCurve::Value value(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 
@@ -28,6 +37,8 @@ void PoseBlender::clear() {
   bindings_.clear();
   bindingIndex_.clear();
   clips_.clear();
+  nodes_.clear();
+  nodeIndex_.clear();
   frame_.clear();
   touched_.clear();
 }
@@ -38,6 +49,7 @@ int PoseBlender::bindingFor(const AnimationCurve& curve) {
   if (it != bindingIndex_.end()) return it->second;
   Binding b;
   b.path = curve.path();
+  b.node = nodeFor(b.path);
   b.property = curve.property();
   b.floatName = curve.floatName();
   bindings_.push_back(std::move(b));
@@ -46,12 +58,13 @@ int PoseBlender::bindingFor(const AnimationCurve& curve) {
   return idx;
 }
 
-const PoseBlender::ClipBinding& PoseBlender::bind(const std::shared_ptr<AnimationClip>& clip) {
+PoseBlender::ClipBinding& PoseBlender::bind(const std::shared_ptr<AnimationClip>& clip) {
   auto it = clips_.find(clip.get());
   if (it != clips_.end() && it->second->clip == clip) return *it->second;
   auto cb = std::make_unique<ClipBinding>();
   cb->clip = clip;
   for (const AnimationCurve& c : clip->curves()) cb->bindings.push_back(bindingFor(c));
+  cb->hints.assign(cb->bindings.size(), 0);
   auto& slot = clips_[clip.get()];
   slot = std::move(cb);
   return *slot;
@@ -78,8 +91,15 @@ void PoseBlender::closeLayer() {
 }
 
 void PoseBlender::apply(Transform& root) {
-  std::stable_sort(frame_.begin(), frame_.end(),
-                   [](const Contribution& a, const Contribution& b) { return a.layer > b.layer; });
+  ++applyCount_;
+  // Highest layer first, keeping the order of addition within a layer (a handful of
+  // entries: an insertion sort, which allocates nothing).
+  for (size_t i = 1; i < frame_.size(); ++i) {
+    const Contribution c = frame_[i];
+    size_t j = i;
+    for (; j > 0 && frame_[j - 1].layer < c.layer; --j) frame_[j] = frame_[j - 1];
+    frame_[j] = c;
+  }
   for (size_t i = 0; i < frame_.size(); ++i) {
     const Contribution& f = frame_[i];
     if (i > 0 && f.layer != frame_[i - 1].layer) closeLayer();
@@ -98,7 +118,7 @@ void PoseBlender::apply(Transform& root) {
         b.additive = b.property == CurveProperty::Rotation ? Value{0, 0, 0, 1} : Value{0, 0, 0, 0};
         touched_.push_back(bi);
       }
-      Value v = curve.sample(f.time);
+      Value v = curve.sample(f.time, f.clip->hints[k]);
       if (f.additive) {
         Value first = curve.sample(0.0f);
         if (b.property == CurveProperty::Rotation) {
@@ -127,7 +147,8 @@ void PoseBlender::apply(Transform& root) {
     b.touched = false;
     Transform* t = nullptr;
     if (b.property != CurveProperty::Float) {
-      t = b.path.empty() ? &root : root.find(b.path);
+      SceneObject* o = b.node < 0 ? &root.sceneObject() : resolve(b.node, root.sceneObject());
+      t = o ? &o->transform() : nullptr;
       if (!t) {
         if (!b.missingLogged)
           Log::warning("Animation on \"" + root.sceneObject().name() + "\": no child \"" + b.path + "\" to animate");
@@ -162,6 +183,38 @@ void PoseBlender::apply(Transform& root) {
   }
   frame_.clear();
   touched_.clear();
+}
+
+int PoseBlender::nodeFor(std::string_view path) {
+  if (path.empty()) return -1;
+  if (auto it = nodeIndex_.find(std::string(path)); it != nodeIndex_.end()) return it->second;
+  const size_t slash = path.rfind('/');
+  const int parent = slash == std::string_view::npos ? -1 : nodeFor(path.substr(0, slash));
+  nodes_.push_back({parent, std::string(slash == std::string_view::npos ? path : path.substr(slash + 1))});
+  const int idx = static_cast<int>(nodes_.size() - 1);
+  nodeIndex_.emplace(std::string(path), idx);
+  return idx;
+}
+
+SceneObject* PoseBlender::resolve(int index, SceneObject& root) {
+  Node& n = nodes_[static_cast<size_t>(index)];
+  if (n.resolvedIn == applyCount_) return n.found;
+  n.resolvedIn = applyCount_;
+  n.found = nullptr;
+  SceneObject* parent = n.parent < 0 ? &root : resolve(n.parent, root);
+  if (!parent) return nullptr;
+  if (n.hint < parent->childCount()) {
+    SceneObject* c = parent->child(n.hint);
+    if (!c->isDestroyed() && sameName(c->name(), n.name)) return n.found = c;
+  }
+  for (size_t i = 0; i < parent->childCount(); ++i) {
+    SceneObject* c = parent->child(i);
+    if (!c->isDestroyed() && sameName(c->name(), n.name)) {
+      n.hint = i;
+      return n.found = c;
+    }
+  }
+  return nullptr;
 }
 
 float PoseBlender::floatValue(std::string_view name, std::string_view path, float fallback) const {

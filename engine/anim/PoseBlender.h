@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class AnimationClip;
+class SceneObject;
 class Transform;
 
 // Samples weighted clips and writes the blended pose into the transforms below a root,
@@ -37,6 +39,7 @@ class PoseBlender {
   using Value = AnimationCurve::Value;
   struct Binding {
     std::string path;
+    int node = -1;  // the path's node; -1: the root
     CurveProperty property;
     std::string floatName;
     Value rest{0, 0, 0, 0};
@@ -52,15 +55,29 @@ class PoseBlender {
   struct ClipBinding {
     std::shared_ptr<AnimationClip> clip;
     std::vector<int> bindings;  // one per curve of the clip
+    std::vector<size_t> hints;  // per curve: the key span found last time
   };
   struct Contribution {
-    const ClipBinding* clip;
+    ClipBinding* clip;
     float time, weight;
     int layer;
     bool additive;
   };
-  const ClipBinding& bind(const std::shared_ptr<AnimationClip>& clip);
+  ClipBinding& bind(const std::shared_ptr<AnimationClip>& clip);
   int bindingFor(const AnimationCurve& curve);
+  // One level of a path: its parent node (-1: the root) and its name. Bindings share
+  // the nodes of common prefixes, so each level is looked up once a frame.
+  struct Node {
+    int parent;
+    std::string name;
+    size_t hint = 0;            // the child index where it was last found
+    uint64_t resolvedIn = 0;    // the apply call whose lookup `found` holds
+    SceneObject* found = nullptr;
+  };
+  int nodeFor(std::string_view path);
+  // The object a node names below `root` in this apply call (the first child of that
+  // name per level), nullptr when none.
+  SceneObject* resolve(int node, SceneObject& root);
   void closeLayer();
 
   std::vector<Binding> bindings_;
@@ -68,6 +85,9 @@ class PoseBlender {
   std::unordered_map<const AnimationClip*, std::unique_ptr<ClipBinding>> clips_;
   std::vector<Contribution> frame_;
   std::vector<int> touched_;
+  std::vector<Node> nodes_;
+  std::unordered_map<std::string, int> nodeIndex_;
+  uint64_t applyCount_ = 0;
 };
 
 }  // namespace engine

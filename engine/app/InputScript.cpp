@@ -140,13 +140,13 @@ void InputScript::apply(const Command& c, long frame, int w, int h) {
   else if (v == "touch-up") Input::injectTouchUp(finger(2), {num(0), num(1)});
   else if (v == "touch-cancel") Input::injectTouchCancel(finger(0));
   else if (v == "tap") {
-    Input::injectTouchDown(finger(9), {num(0), num(1)});
+    Input::injectTouchDown(kScriptFingerBase, {num(0), num(1)});
     later(1, "touch-up", {c.args[0], c.args[1]});
   } else if (v == "swipe") {
     float cx = w * 0.5f, cy = h * 0.5f, d = w * 0.25f;
     float dx = c.args[0] == "left" ? -d : c.args[0] == "right" ? d : 0;
     float dy = c.args[0] == "down" ? -d : c.args[0] == "up" ? d : 0;
-    Input::injectTouchDown(finger(9), {cx, cy});
+    Input::injectTouchDown(kScriptFingerBase, {cx, cy});
     auto at = [&](float t) { return std::vector<std::string>{std::to_string(cx + dx * t), std::to_string(cy + dy * t)}; };
     later(1, "touch-move", at(0.5f));
     later(2, "touch-move", at(1.0f));
@@ -156,7 +156,7 @@ void InputScript::apply(const Command& c, long frame, int w, int h) {
     if (v == "key") later(1, "key-up", {c.args[0]});
   } else if (v == "key-up") Input::injectKey(Input::keyFromName(c.args[0]), false);
   else if (v == "button-down" || v == "button-up") {
-    GamepadButton b;
+    GamepadButton b = GamepadButton::South;
     padFromName(c.args[0], b);
     Input::setGamepadConnected(true);
     Input::injectGamepadButton(b, v == "button-down");

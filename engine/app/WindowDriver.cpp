@@ -53,12 +53,17 @@ class WindowDriver final : public PlatformDriver {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Rooftop Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    int w = o.width, h = o.height;
+    if (o.fullscreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+      desktopSize(w, h);  // without a window manager the window keeps the size it is made with
+    }
+    window_ = SDL_CreateWindow("Rooftop Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
       Log::error(std::string("could not open the window: ") + SDL_GetError());
       return false;
     }
+    SDL_SetWindowMinimumSize(window_, 90, 160);
     std::vector<uint32_t> iconPixels;
     if (SDL_Surface* icon = makeIcon(iconPixels)) {
       SDL_SetWindowIcon(window_, icon);
@@ -124,8 +129,9 @@ class WindowDriver final : public PlatformDriver {
     int w, h;
     bool full;
     if (Screen::takeResolutionRequest(w, h, full)) {
+      if (full) desktopSize(w, h);
+      if (w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
       SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-      if (!full && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
       Screen::setFullScreenFlag(full);
       updateLayout();
     }
@@ -176,6 +182,14 @@ class WindowDriver final : public PlatformDriver {
     if (Application::isPaused() == p) return;
     if (p) Input::cancelAllTouches();
     Application::setPaused(p);
+  }
+
+  static void desktopSize(int& w, int& h) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+      w = mode.w;
+      h = mode.h;
+    }
   }
 
   void applySwapInterval() {

@@ -27,6 +27,8 @@ class World;
 //   onDisable     on deactivation, and before onDestroy
 //   onDestroy     at the end of the frame of the destroy call, or on scene unload
 //   onApplicationPause(bool) whenever the application is suspended or resumed
+// From a destroy call on, a component gets no per-frame hooks and its routines stop; its
+// onDisable and onDestroy follow at the end of the frame.
 class Component : public Lifetime {
  public:
   virtual ~Component();

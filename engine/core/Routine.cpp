@@ -32,7 +32,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
   wait = Wait::RealSeconds;
-  until = Time::realtimeSinceStartup() + w.seconds;
+  until = Time::realtimeAsDouble() + w.seconds;
   return {};
 }
 

@@ -28,7 +28,9 @@ struct RoutineState {
 
 // Work that spans frames, written as a C++20 coroutine returning Routine and started by
 // Component::startRoutine. The first step runs at once, inside startRoutine. Routines die
-// with their owner and when the owner's object is deactivated.
+// with their owner (from its destroy call on) and when the owner's object is deactivated;
+// disabling the owner alone does not stop them. A routine awaiting another resumes in the
+// frame after the other ends.
 //
 //   engine::Routine Fade() { while (a < 1) { a += 0.1f; co_await engine::NextFrame{}; } }
 class Routine {

@@ -13,6 +13,7 @@ class Time {
   static double timeAsDouble() { return s_.time; }
   static float unscaledTime() { return static_cast<float>(s_.unscaledTime); }
   static float realtimeSinceStartup() { return static_cast<float>(s_.realtime); }
+  static double realtimeAsDouble() { return s_.realtime; }
   static float fixedDeltaTime() { return s_.fixedDeltaTime; }
   static float fixedTime() { return static_cast<float>(s_.fixedTime); }
   static int64_t frameCount() { return s_.frameCount; }

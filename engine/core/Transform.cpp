@@ -59,6 +59,16 @@ Matrix4x4 Transform::localToWorldMatrix() const {
   return p ? p->transform_.localToWorldMatrix() * local : local;
 }
 
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  // Level by level: S^-1 * R^-1 * T^-1, with 1/0 taken as 0 so that nothing turns infinite.
+  auto inv = [](float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; };
+  const Matrix4x4 invLocal = Matrix4x4::scale({inv(localScale_.x), inv(localScale_.y), inv(localScale_.z)}) *
+                             Matrix4x4::rotate(Quaternion::inverse(localRotation_)) *
+                             Matrix4x4::translate(-localPosition_);
+  const SceneObject* p = object_->parent_;
+  return p ? invLocal * p->transform_.worldToLocalMatrix() : invLocal;
+}
+
 Vector3 Transform::transformPoint(const Vector3& p) const { return localToWorldMatrix().multiplyPoint3x4(p); }
 Vector3 Transform::inverseTransformPoint(const Vector3& p) const {
   return worldToLocalMatrix().multiplyPoint3x4(p);
@@ -204,6 +214,11 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     localPosition_ = local.getPosition();
     setRotation(wr);
     localScale_ = scaleAlong(local, localRotation_);
+    // Under a parent flattened to zero no scale keeps the world size: keep the world
+    // scale on that axis, so that the object shows at its size once the parent grows.
+    const Vector3 worldScale = scaleAlong(world, wr);
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(localScale_[i]) < 1e-12f) localScale_[i] = worldScale[i];
   }
   if (self->live_) World::get().refreshEnabled(*self, true);
 }

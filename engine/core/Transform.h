@@ -43,7 +43,9 @@ class Transform {
   void setForward(const Vector3& f) { setRotation(Quaternion::lookRotation(f, Vector3::up())); }
 
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  // The inverse of localToWorldMatrix, finite also under a zero scale (which it then
+  // treats as flattening: points map onto the flattened axis at 0).
+  Matrix4x4 worldToLocalMatrix() const;
   Vector3 transformPoint(const Vector3& p) const;
   Vector3 inverseTransformPoint(const Vector3& p) const;
   Vector3 transformDirection(const Vector3& d) const { return rotation() * d; }

@@ -46,6 +46,8 @@ void World::reset() {
   w.componentDestroyQueue_.clear();
   w.building_ = 0;
   w.routineDepth_ = 0;
+  w.hookDepth_ = 0;
+  w.unloading_ = nullptr;
   w.inFrame_ = false;
   TemplateLibrary::clear();
   sceneRegistry().clear();
@@ -76,7 +78,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onFixedUpdate();
+      if (dispatchable(c)) c->onFixedUpdate();
     }
   }
 
@@ -84,7 +86,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+      if (dispatchable(c)) c->onUpdate();
     }
   }
 
@@ -96,7 +98,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();
+      if (dispatchable(c)) c->onLateUpdate();
     }
   }
 
@@ -106,7 +108,7 @@ void World::runFrame(double rawDelta) {
     const size_t n = registry_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = registry_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->onOverlay();
+      if (dispatchable(c)) c->onOverlay();
     }
   }
 
@@ -126,26 +128,30 @@ void World::runFrame(double rawDelta) {
 
 World::HookId World::addHook(FramePhase phase, std::function<void()> fn) {
   HookId id = nextHook_++;
-  hooks_.push_back({id, phase, std::move(fn)});
+  hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(fn), false}));
   return id;
 }
 
 void World::removeHook(HookId id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  for (auto& h : hooks_)
+    if (h->id == id) h->removed = true;
+  // A running hook may be the one removed: its node goes once no hook runs.
+  if (hookDepth_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 bool World::hasHook(HookId id) const {
-  for (const Hook& h : hooks_)
-    if (h.id == id) return true;
+  for (const auto& h : hooks_)
+    if (h->id == id && !h->removed) return true;
   return false;
 }
 
 void World::runHooks(FramePhase phase) {
-  for (size_t i = 0; i < hooks_.size(); ++i)
-    if (hooks_[i].phase == phase) {
-      auto fn = hooks_[i].fn;  // a hook may add or remove hooks
-      fn();
-    }
+  ++hookDepth_;
+  for (size_t i = 0; i < hooks_.size(); ++i) {
+    Hook* h = hooks_[i].get();
+    if (!h->removed && h->phase == phase) h->fn();
+  }
+  if (--hookDepth_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 void World::applicationPause(bool paused) {
@@ -292,7 +298,12 @@ void World::destroyNow(SceneObject& o) {
     teardownComponent(*c);
     c->created_ = false;
   }
-  // Release ownership: this frees the subtree.
+  // Release ownership: this frees the subtree, with whatever the hooks queued inside it.
+  if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    std::vector<SceneObject*> tree;
+    markTree(o, tree);
+    forgetQueued(tree);
+  }
   auto drop = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
     for (auto it = list.begin(); it != list.end(); ++it)
       if (it->get() == &o) {
@@ -373,10 +384,10 @@ void World::unloadScene(Scene& s) {
   // Objects that hooks create meanwhile land in this scene and end with it.
   Scene* outer = unloading_;
   unloading_ = &s;
-  // Tear down every root with its hooks, newest last.
+  // Tear down every root with its hooks, in creation order (newest last).
   std::vector<SceneObject*> tree;
   while (!s.roots_.empty()) {
-    SceneObject& r = *s.roots_.back();
+    SceneObject& r = *s.roots_.front();
     tree.clear();
     markTree(r, tree);
     for (SceneObject* t : tree) t->pendingDestroy_ = true;
@@ -565,7 +576,7 @@ void World::runRoutines(bool endOfFrame) {
         case Routine::Wait::NextFrame: ready = true; break;
         case Routine::Wait::EndOfFrame: ready = false; break;
         case Routine::Wait::Seconds: ready = Time::timeAsDouble() >= p.until - 1e-9; break;
-        case Routine::Wait::RealSeconds: ready = Time::realtimeSinceStartup() >= p.until - 1e-6; break;
+        case Routine::Wait::RealSeconds: ready = Time::realtimeAsDouble() >= p.until - 1e-9; break;
         case Routine::Wait::Until: ready = !p.condition || p.condition(); break;
         case Routine::Wait::Child: ready = !p.child || p.child->done; break;
       }
@@ -573,16 +584,16 @@ void World::runRoutines(bool endOfFrame) {
     if (!ready) continue;
     if (endOfFrame) e.lastEndOfFrame = frame;
     else e.lastFrame = frame;
-    std::shared_ptr<RoutineState> state = e.state;
+    if (p.wait == Routine::Wait::Until) p.condition = nullptr;
+    if (p.wait == Routine::Wait::Child) p.child.reset();
     p.wait = Routine::Wait::None;
-    p.condition = nullptr;
-    p.child.reset();
     ++routineDepth_;
     h.resume();  // may start routines and grow the vector: `e` is not used after this
     --routineDepth_;
     if (h.done()) {
-      state->done = true;
-      routines_[i].dead = true;
+      RoutineEntry& ended = routines_[i];
+      ended.state->done = true;
+      ended.dead = true;
     }
   }
   if (routineDepth_ == 0) std::erase_if(routines_, [](const RoutineEntry& e) { return e.dead; });

@@ -117,6 +117,9 @@ class World {
   void cancelInvokesOf(const Component& c, std::string_view name, bool all);
 
   void runHooks(FramePhase phase);
+  // Gets this frame's per-frame hooks: started, and enabled on an active object (the last of
+  // onEnable/onDisable it heard was onEnable), and not destroyed.
+  static bool dispatchable(const Component* c);
 
   std::vector<Component*> registry_;  // creation order; null where one was torn down
   std::vector<Component*> startQueue_;
@@ -128,9 +131,11 @@ class World {
     HookId id;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed;
   };
-  std::vector<Hook> hooks_;
+  std::vector<std::unique_ptr<Hook>> hooks_;  // stable nodes: a hook may add or remove hooks
   HookId nextHook_ = 1;
+  int hookDepth_ = 0;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // [0] the persistent scene, then the loaded ones
   Scene* active_ = nullptr;
@@ -155,6 +160,10 @@ class World {
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+inline bool World::dispatchable(const Component* c) {
+  return c && c->started_ && c->enabledState_ && !c->isDestroyed();
+}
+
 template <class Fn>
 void World::forEachActive(Fn&& fn) const {
   const size_t n = registry_.size();

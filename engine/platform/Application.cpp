@@ -17,8 +17,9 @@ std::function<void()> Application::flush_;
 void Application::setPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  if (paused && flush_) flush_();
   World::get().applicationPause(paused);
+  // After the components: what they write as the application goes to sleep is kept too.
+  if (paused && flush_) flush_();
 }
 
 void Application::quit() { quitRequested_ = true; }

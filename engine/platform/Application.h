@@ -20,7 +20,8 @@ class Application {
   // Frame loop only: runs the quit path once.
   static void runQuitPath();
 
-  // Called on every suspend and on quit, before the components hear of it.
+  // Called on every suspend and on quit, after the components have heard of it, so that
+  // what they write then is kept.
   static void setFlushHandler(std::function<void()> fn) { flush_ = std::move(fn); }
 
   static bool isHeadless() { return headless_; }

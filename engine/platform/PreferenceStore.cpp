@@ -203,7 +203,7 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& d
     }
     std::filesystem::path journal = s.file;
     journal += "-journal";
-    if (std::filesystem::exists(journal)) {
+    if (std::filesystem::exists(journal, ec)) {
       std::filesystem::path journalAside = aside;
       journalAside += "-journal";
       std::filesystem::rename(journal, journalAside, ec);

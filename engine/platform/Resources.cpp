@@ -41,13 +41,16 @@ void scanRoot(const fs::path& root) {
   fs::path canonRoot = fs::weakly_canonical(root, ec);
   if (ec || !fs::is_directory(canonRoot, ec)) return;
   Index& idx = index();
+  // In name order, so that which of two same-named files wins does not depend on the disk.
+  std::vector<fs::path> files;
   fs::recursive_directory_iterator it(canonRoot, fs::directory_options::skip_permission_denied, ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    const fs::directory_entry& de = *it;
-    if (!de.is_regular_file(ec)) continue;
-    fs::path real = fs::weakly_canonical(de.path(), ec);
+  for (; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    fs::path real = fs::weakly_canonical(file, ec);
     if (ec || !inside(canonRoot, real)) continue;  // a link that leads out of the root
-    fs::path rel = de.path().lexically_relative(canonRoot);
+    fs::path rel = file.lexically_relative(canonRoot);
     std::string relStr = Resources::lower(rel.generic_string());
     std::string ext = Resources::lower(rel.extension().string());
     if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);

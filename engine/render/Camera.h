@@ -16,7 +16,9 @@ class RenderTexture;
 enum class ClearFlags { SolidColor, DepthOnly, Nothing };
 
 // Renders the objects whose layer is in its culling mask, every frame while enabled (cameras
-// in ascending depth), or once on demand with render(). Looks along its transform's +z.
+// in ascending depth; those with a target texture before those that draw to the screen), or
+// once on demand with render() (a disabled camera with a target draws only then). Looks along
+// its transform's +z.
 // Screen points are pixels of the game's screen (Screen::width() x Screen::height()) with the
 // origin at the bottom left.
 class Camera : public Cloneable<Camera> {

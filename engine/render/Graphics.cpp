@@ -144,11 +144,13 @@ void Graphics::renderFrame() {
   RenderBackend& b = backend();
   b.beginFrame(drawableWidth(), drawableHeight(), screenRect(), clearColor_);
   s.frameDraws = 0;
-  // A camera may disable another while drawing: walk by index over a stable list.
-  for (size_t i = 0; i < s.cameras.size(); ++i) {
-    Camera* c = s.cameras[i];
-    if (!c->targetTexture()) renderCamera(*c);
-  }
+  // Cameras that draw into textures go first, so the screen's cameras can show their images.
+  // A camera may disable another while drawing: walk by index.
+  for (int screenPass = 0; screenPass < 2; ++screenPass)
+    for (size_t i = 0; i < s.cameras.size(); ++i) {
+      Camera* c = s.cameras[i];
+      if ((c->targetTexture() == nullptr) == (screenPass == 1)) renderCamera(*c);
+    }
   s.lastDraws = s.frameDraws;
 }
 

@@ -22,7 +22,7 @@ class RenderSettings {
   static void setFogEndDistance(float d) { s_.fogEnd = d; }
   static Color ambientLight() { return s_.ambient; }
   static void setAmbientLight(const Color& c) { s_.ambient = c; }
-  // Fog amount 0..1 at a distance from the eye (1 = fully fogged).
+  // Fog amount 0..1 at a distance in front of the camera, along its view axis (1 = fully fogged).
   static float fogFactor(float distance);
   static void reset() { s_ = State{}; }
 

@@ -23,8 +23,9 @@ std::shared_ptr<Texture> Texture::loadFromFile(const std::filesystem::path& file
   stbi_set_flip_vertically_on_load(1);
   unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
   if (!data) {
-    Log::warning("could not read the image " + file.string() + ": " +
-                 (stbi_failure_reason() ? stbi_failure_reason() : "unknown error"));
+    std::string msg = "could not read the image ";
+    msg.append(file.string()).append(": ").append(stbi_failure_reason() ? stbi_failure_reason() : "unknown error");
+    Log::warning(msg);
     return nullptr;
   }
   std::vector<uint8_t> px(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

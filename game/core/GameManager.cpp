@@ -63,8 +63,8 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onDestroy() {
+  SubscribeAll(false);  // a duplicate never subscribed, so this touches nothing of the real one
   if (!IsTheInstance()) return;
-  SubscribeAll(false);
   // The channels go with their own objects (and forget themselves); nothing to stop here.
   m_UsedChannels.clear();
   m_SoundLoopChannels.clear();

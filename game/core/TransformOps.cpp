@@ -1,6 +1,10 @@
 #include "game/core/TransformOps.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
 
@@ -65,6 +69,40 @@ void TransformOps::RotateAboutPointXZ(Transform& t, const Vector3& pivotPoint, f
 Vector3 TransformOps::ConstrainVelocity(const Vector3& v, float velMaxMagnitude) {
   if (v.sqrMagnitude() > velMaxMagnitude * velMaxMagnitude) return v.normalized() * velMaxMagnitude;
   return v;
+}
+
+namespace {
+// Changes the body's velocity through `fn`; no body: a log line and nothing else.
+template <class Fn>
+void withBody(engine::Transform& t, const char* op, Fn&& fn) {
+  auto* body = t.sceneObject().getComponent<engine::Rigidbody>();
+  if (!body) {
+    engine::Log::warning(std::string("TransformOps.") + op + ": " + t.sceneObject().name() + " has no physics body");
+    return;
+  }
+  Vector3 v = body->velocity();
+  fn(v);
+  body->setVelocity(v);
+}
+}  // namespace
+
+void TransformOps::ConstrainVelocity(Transform& t, float velMaxMagnitude) {
+  withBody(t, "ConstrainVelocity", [&](Vector3& v) { v = ConstrainVelocity(v, velMaxMagnitude); });
+}
+void TransformOps::ScaleVelocity(Transform& t, float scale) {
+  withBody(t, "ScaleVelocity", [&](Vector3& v) { v *= scale; });
+}
+void TransformOps::SetRigidBodyVelocity(Transform& t, float x, float y, float z) {
+  withBody(t, "SetRigidBodyVelocity", [&](Vector3& v) { v = {x, y, z}; });
+}
+void TransformOps::SetRigidBodyVelocityX(Transform& t, float x) {
+  withBody(t, "SetRigidBodyVelocityX", [&](Vector3& v) { v.x = x; });
+}
+void TransformOps::SetRigidBodyVelocityY(Transform& t, float y) {
+  withBody(t, "SetRigidBodyVelocityY", [&](Vector3& v) { v.y = y; });
+}
+void TransformOps::SetRigidBodyVelocityZ(Transform& t, float z) {
+  withBody(t, "SetRigidBodyVelocityZ", [&](Vector3& v) { v.z = z; });
 }
 
 void TransformOps::SetLayerRecursively(engine::SceneObject& object, int layerNumber) {

@@ -45,6 +45,13 @@ class TransformOps {
 
   // direction * velMaxMagnitude when |v|^2 > velMaxMagnitude^2 (strict), else v.
   static engine::Vector3 ConstrainVelocity(const engine::Vector3& velocity, float velMaxMagnitude);
+  // The same rules on the object's physics body; an object without one is logged and left.
+  static void ConstrainVelocity(Transform& t, float velMaxMagnitude);
+  static void ScaleVelocity(Transform& t, float scale);
+  static void SetRigidBodyVelocity(Transform& t, float x, float y, float z);
+  static void SetRigidBodyVelocityX(Transform& t, float x);
+  static void SetRigidBodyVelocityY(Transform& t, float y);
+  static void SetRigidBodyVelocityZ(Transform& t, float z);
 
   // The layer of the object and every object below it, inactive ones included.
   static void SetLayerRecursively(engine::SceneObject& object, int layerNumber);

@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/core/DebugManager.h"
 #include "game/progression/AllItemEffects.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
 #include "game/progression/ProgressionHooks.h"
 #include "game/progression/ZorviniCloudManager.h"
+#include "game/ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -56,7 +58,8 @@ constexpr int kDescriptionWrap = 28;
 struct UpgradeRow {
   const char* uid;
   const char* nameKey;
-  const char* descPrefix;  // level descriptions are descPrefix + "1_" .. + "<levels + 1>_"
+  const char* descPrefix;  // descPrefix + "1_" is the level-0 text, "2_" .. lastDesc the levels'
+  int lastDesc;
   int levels;
   bool pricedInFedoras;
   int prices[6];
@@ -65,19 +68,19 @@ struct UpgradeRow {
 };
 
 constexpr UpgradeRow kUpgrades[] = {
-    {"50320", "_BABY_HEAD_NAME_1_", "_BABY_HEAD_DESC_", 4, true, {50, 25, 25, 25}, "BabyHeadIcon.png",
+    {"50320", "_BABY_HEAD_NAME_1_", "_BABY_HEAD_DESC_", 4, 4, true, {50, 25, 25, 25}, "BabyHeadIcon.png",
      &AllItemEffects::BoughtBabyHead},
-    {"50319", "_PIPPET_LULO_NAME_1_", "_PIPPET_LULO_DESC_", 4, true, {50, 25, 25, 25}, "PippetLuloIcon.png",
+    {"50319", "_PIPPET_LULO_NAME_1_", "_PIPPET_LULO_DESC_", 4, 4, true, {50, 25, 25, 25}, "PippetLuloIcon.png",
      &AllItemEffects::BoughtPippetLulo},
-    {"50313", "_EAGLE_UPGRADE_NAME_1_", "_EAGLE_UPGRADE_DESC_", 6, false, {500, 500, 1000, 5000, 15000, 30000},
+    {"50313", "_EAGLE_UPGRADE_NAME_1_", "_EAGLE_UPGRADE_DESC_", 7, 6, false, {500, 500, 1000, 5000, 15000, 30000},
      "FeatherIcon.png", &AllItemEffects::BoughtEagleUpgrade},
-    {"50314", "_INVULNERABILITY_UPGRADE_NAME_1_", "_INVULNERABILITY_UPGRADE_DESC_", 6, false,
+    {"50314", "_INVULNERABILITY_UPGRADE_NAME_1_", "_INVULNERABILITY_UPGRADE_DESC_", 7, 6, false,
      {500, 500, 1000, 5000, 15000, 30000}, "ShieldIcon.png", &AllItemEffects::BoughtInvulnerabilityUpgrade},
-    {"50315", "_MAGNETIZER_UPGRADE_NAME_1_", "_MAGNETIZER_UPGRADE_DESC_", 6, false,
+    {"50315", "_MAGNETIZER_UPGRADE_NAME_1_", "_MAGNETIZER_UPGRADE_DESC_", 7, 6, false,
      {500, 500, 1000, 5000, 15000, 30000}, "MagnetizerUpgrade.png", &AllItemEffects::BoughtMagnetUpgrade},
-    {"50316", "_SCORE_MULT_UPGRADE_NAME_1_", "_SCORE_MULT_UPGRADE_DESC_", 6, false,
+    {"50316", "_SCORE_MULT_UPGRADE_NAME_1_", "_SCORE_MULT_UPGRADE_DESC_", 7, 6, false,
      {1000, 1000, 2500, 10000, 20000, 50000}, "ScoreMultiplier.png", &AllItemEffects::BoughtScoreMultiplierUpgrade},
-    {"50318", "_CONTINUE_NAME_", "_CONTINUE_DESC_", 6, false, {1000, 1000, 2500, 10000, 20000, 50000},
+    {"50318", "_CONTINUE_NAME_", "_CONTINUE_DESC_", 7, 6, false, {1000, 1000, 2500, 10000, 20000, 50000},
      "KRIXDropdownIcon.png", &AllItemEffects::BoughtContinueCost},
 };
 
@@ -85,12 +88,12 @@ constexpr const char* kJumpStartUID = "60566";
 constexpr int kJumpStartTokenCost = 2500;
 
 std::string StoreText(const std::string& key) { return LocalTextManager::GetStoreItemText(key); }
-std::string WrappedDesc(const char* key) { return ProgressionHooks::WordWrap(StoreText(key), kDescriptionWrap); }
+std::string WrappedDesc(const char* key) { return UIHelper::WordWrap(StoreText(key), kDescriptionWrap); }
 std::string LevelDescKey(const UpgradeRow& row, int i) { return std::string(row.descPrefix) + std::to_string(i) + "_"; }
 
 std::vector<std::string> LevelDescriptions(const UpgradeRow& row) {
   std::vector<std::string> descs;
-  for (int i = 2; i <= row.levels + 1; ++i) descs.push_back(StoreText(LevelDescKey(row, i)));
+  for (int i = 2; i <= row.lastDesc; ++i) descs.push_back(StoreText(LevelDescKey(row, i)));
   return descs;
 }
 
@@ -114,8 +117,7 @@ T* AtIndex(const std::vector<std::unique_ptr<T>>& list, int index) {
   return list[static_cast<size_t>(index)].get();
 }
 
-// Diagnostics that the game sends to its discarding debug logger.
-void DebugLog(const std::string&) {}
+void DebugLog(const std::string& message) { DebugManager::Log(message); }
 
 }  // namespace
 
@@ -164,6 +166,8 @@ void AllItemData::Init() {
   store->UpdatePurchasableItemDataFromPrefs(m_jumpStart.get());
   SetJumpStartSpecialText(std::to_string(PlayerData::JumpStarts()));
   m_miscUpgrades = {m_jumpStart.get()};
+  // A stored record carries the texts of the language it was bought in; show the current one.
+  ApplyTexts(false);
 }
 
 std::vector<PurchasableItem*> AllItemData::GetCharacterItems() {
@@ -297,13 +301,20 @@ bool AllItemData::BuyPurchasableItem(const PurchasableItem& item) {
   return true;
 }
 
-void AllItemData::ReloadAllText() {
+void AllItemData::ReloadAllText() { ApplyTexts(true); }
+
+// The built texts in the current language. A language reload clears a bought gadget's buy
+// line (it comes back with its next purchase); the start-up pass keeps it, in the new words.
+void AllItemData::ApplyTexts(bool clearGadgetBuyLines) {
   for (size_t i = 0; i < m_gadgetItems.size() && i < std::size(kGadgets); ++i) {
     PurchasableGadgetItem& g = *m_gadgetItems[i];
     g.m_name = StoreText(kGadgets[i].nameKey);
     g.m_desc = WrappedDesc(kGadgets[i].descKey);
     g.m_upgradeExtraText = StoreText("_POWER_UP_");
-    g.m_buyExtraText = "";
+    if (clearGadgetBuyLines)
+      g.m_buyExtraText = "";
+    else if (g.hasBoughtGadget())
+      g.m_buyExtraText = g.m_upgradeExtraText;
   }
   for (size_t i = 0; i < m_upgradeItems.size() && i < std::size(kUpgrades); ++i)
     ApplyUpgradeTexts(*m_upgradeItems[i], kUpgrades[i]);

@@ -17,7 +17,8 @@ class AllItemData {
  public:
   inline static const std::string ms_ContinueCostReductionUID = "50318";
 
-  // Builds the four lists and refreshes each item from its stored record.
+  // Builds the four lists, refreshes each item from its stored record (ownership, counts,
+  // prices) and gives every item its texts in the current language.
   static void Init();
 
   static std::vector<PurchasableItem*> GetCharacterItems();
@@ -66,6 +67,7 @@ class AllItemData {
   inline static UpgradableItem* m_babyHead = nullptr;
 
  private:
+  static void ApplyTexts(bool clearGadgetBuyLines);
   static bool BuyVirtualItem(PurchasableItem& item);
   static void SetBuyItemData(PurchasableItem& item);
 };

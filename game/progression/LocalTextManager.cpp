@@ -1,8 +1,11 @@
 #include "game/progression/LocalTextManager.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
+#include "game/core/DebugManager.h"
 #include "game/progression/AllItemData.h"
 #include "game/progression/AllLevelData.h"
 #include "game/progression/AllMissionData.h"
@@ -115,13 +118,16 @@ void LocalTextManager::LoadAllLanguageFiles(AllDoneLoadNotify callback) {
 
 bool LocalTextManager::LoadFile(const std::string& fileName, const FileDoneLoad& callback) {
   std::string path = kStreamingAssets + CurrentLanguageString() + "/" + BaseName(fileName);
-  bool arrived = false;
-  ProgressionHooks::FileLoad(path, [&arrived, &callback](const std::string& text) {
-    arrived = true;
+  // The loader may answer a missing file with no call or with an empty text; either way the
+  // file has not arrived. (Shared, in case an answer comes after this returns.)
+  auto arrived = std::make_shared<bool>(false);
+  ProgressionHooks::FileLoad(path, [arrived, callback](const std::string& text) {
+    if (text.empty()) return;
+    *arrived = true;
     if (callback) callback(text);
   });
-  if (!arrived) engine::Log::error("Couldn't load the text file " + path + "; using the English texts");
-  return arrived;
+  if (!*arrived) engine::Log::error("Couldn't load the text file " + path + "; using the English texts");
+  return *arrived;
 }
 
 void LocalTextManager::LoadInto(const char* fileName, const char* baseName, std::optional<TextTable>& table) {
@@ -232,7 +238,10 @@ std::string LocalTextManager::EnglishFallback(const std::string& baseName, const
 
 std::string LocalTextManager::GetUIText(const std::string& key) { return Lookup(m_uiTable, "UI", key); }
 std::string LocalTextManager::GetMissionText(const std::string& key) { return Lookup(m_missionTable, "Missions", key); }
-std::string LocalTextManager::GetLevelText(const std::string& key) { return Lookup(m_levelTable, "Levels", key); }
+std::string LocalTextManager::GetLevelText(const std::string& key) {
+  if (!m_levelTable || m_levelTable->empty()) DebugManager::Log("Trying to get levels before table is initialized");
+  return Lookup(m_levelTable, "Levels", key);
+}
 std::string LocalTextManager::GetTolliverText(const std::string& key) {
   return Lookup(m_tolliverTable, "Tolliver", key);
 }

@@ -15,8 +15,8 @@ namespace game {
 // File format: the text is cut at each line feed (a trailing carriage return is dropped,
 // nothing else is trimmed); lines pair up as key, then text; a backslash followed by n in a
 // text is a line break; a last key without a text line is dropped. A UTF-8 byte-order mark
-// is skipped. A file that cannot be read is logged and counted as arrived, its table taken
-// from the English file, so the screens are still built.
+// is skipped. A file that cannot be read (or is empty) is logged and counted as arrived, its
+// table taken from the English file, so the screens are still built.
 class LocalTextManager {
  public:
   enum class ZorvinLanguages {
@@ -59,7 +59,7 @@ class LocalTextManager {
   static std::string GetStoreItemText(const std::string& key);
 
   // Asks the game flow's file loader for "StreamingAssets/<language folder>/<fileName
-  // without .txt>"; `callback` receives the text. Answers whether the text arrived.
+  // without .txt>"; `callback` receives the text. Answers whether a non-empty text arrived.
   static bool LoadFile(const std::string& fileName, const FileDoneLoad& callback);
   // The text format above, parsed into a new table.
   static TextTable FillHashTable(std::string_view text);

@@ -10,6 +10,7 @@
 #include "game/progression/AllItemData.h"
 #include "game/progression/ProgressionHooks.h"
 #include "game/progression/ZorviniCloudManager.h"
+#include "game/ui/UIHelper.h"
 
 namespace game {
 namespace {
@@ -75,7 +76,7 @@ const StoredValue kProfile[] = {
     {"_ShouldNotShowBossTutorial", Kind::Bool, &P::m_ShouldNotShowBossTutorial, Load::IfPresent, false},
     {"_ShouldNotShowBossTutorialNoGadget", Kind::Bool, &P::m_ShouldNotShowBossTutorialNoGadget, Load::IfPresent,
      false},
-    {"_MaxMissionLevelSeenByUserIndex", Kind::Int, &P::m_maxMissionLevelSeenByUserIndex, Load::IfPresent, false, 0,
+    {"_MaxMissionLevelSeenByUserIndex", Kind::Int, &P::m_MaxMissionLevelSeenByUserIndex, Load::IfPresent, false, 0,
      kLastMissionLevelIndex},
 };
 
@@ -139,6 +140,9 @@ void SaveProfile(bool runSaveOnly) {
                              engine::SystemInfo::deviceUniqueIdentifier());
   for (const StoredValue& v : kProfile)
     if (!runSaveOnly || v.runSave) SaveValue(v);
+  // Missions completed in this run are kept with the counters that completed them, so a
+  // run killed while paused or on the continue screen loses neither.
+  P::SendCompletedMissionsToExternalStorage();
 }
 
 // Holds, stores (uncommitted until the next save point), then re-checks the missions.
@@ -318,7 +322,7 @@ void PlayerData::ShouldNotShowBossTutorialNoGadget(bool value) {
   StoreBool("_ShouldNotShowBossTutorialNoGadget", value);
 }
 void PlayerData::MaxMissionLevelSeenByUserIndex(int value) {
-  m_maxMissionLevelSeenByUserIndex = value;
+  m_MaxMissionLevelSeenByUserIndex = value;
   StoreInt("_MaxMissionLevelSeenByUserIndex", value);
 }
 
@@ -352,15 +356,6 @@ void PlayerData::IsiCloudDisabledByUser(bool value) {
   m_isiCloudDisabledByUser = true;
 }
 
-std::string PlayerData::FormatN0(int value) {
-  bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -static_cast<long long>(value) : static_cast<long long>(value));
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return negative ? "-" + out : out;
-}
+std::string PlayerData::FormatN0(int value) { return UIHelper::FormatN0(value); }
 
 }  // namespace game

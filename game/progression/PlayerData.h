@@ -37,9 +37,10 @@ class PlayerData {
   // Reads the profile; the catalogue must be built first. Out-of-range stored values are
   // clamped (logged) so that nothing stored can crash, hang or add currency.
   static void LoadPersistentData();
-  // Every profile key, from the held values, in one transaction.
+  // Every profile key, from the held values, in one transaction (with the records of the
+  // completed current missions).
   static void SavePersistentData();
-  // The run's keys, in one transaction.
+  // The run's keys, in one transaction (with the records of the completed current missions).
   static void SaveRoundPersistentData();
   // 250 tokens and 0 fedoras, committed at once.
   static void SetInitialTokenAndFedoraValues();
@@ -133,7 +134,7 @@ class PlayerData {
   static void ShouldNotShowBossTutorial(bool value);
   static bool ShouldNotShowBossTutorialNoGadget() { return m_ShouldNotShowBossTutorialNoGadget; }
   static void ShouldNotShowBossTutorialNoGadget(bool value);
-  static int MaxMissionLevelSeenByUserIndex() { return m_maxMissionLevelSeenByUserIndex; }
+  static int MaxMissionLevelSeenByUserIndex() { return m_MaxMissionLevelSeenByUserIndex; }
   static void MaxMissionLevelSeenByUserIndex(int value);
 
   static bool DoubleTokensEnabled() { return m_doubleTokensEnabled; }
@@ -268,7 +269,7 @@ class PlayerData {
   static Level* CurrentLevel();
   static int CurrentLevelBadgeVal();
 
-  // "N0": digits grouped by threes with ",".
+  // "N0": digits grouped by threes (UIHelper.FormatN0).
   static std::string FormatN0(int value);
 
   // Every value back to its default (tests; a new process).
@@ -314,7 +315,7 @@ class PlayerData {
   inline static bool m_ShouldNotShowTutorial = false;
   inline static bool m_ShouldNotShowBossTutorial = false;
   inline static bool m_ShouldNotShowBossTutorialNoGadget = false;
-  inline static int m_maxMissionLevelSeenByUserIndex = 0;
+  inline static int m_MaxMissionLevelSeenByUserIndex = 0;
   inline static bool m_doubleTokensEnabled = false;
   inline static bool m_tripleTokensEnabled = false;
   inline static int m_doubleTokenAppearTime = 3000;

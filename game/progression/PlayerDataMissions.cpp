@@ -25,7 +25,7 @@ void PlayerData::UpdateCheckMissions(bool forceUpdate) {
 
 void PlayerData::SetNewMissions() {
   AllMissionData::UpdateMissionCompletes();
-  auto group = AllMissionData::GetGroupofMissionsForLevel(m_maxMissionLevelSeenByUserIndex);
+  auto group = AllMissionData::GetGroupofMissionsForLevel(m_MaxMissionLevelSeenByUserIndex);
   if (!group) {
     m_currentMissions.reset();
     return;
@@ -77,10 +77,10 @@ Mission* PlayerData::GetMissionData(int index) {
   return (*m_currentMissions)[static_cast<size_t>(index)];
 }
 
-Level* PlayerData::CurrentLevel() { return AllLevelData::FindLevel(m_maxMissionLevelSeenByUserIndex); }
+Level* PlayerData::CurrentLevel() { return AllLevelData::FindLevel(m_MaxMissionLevelSeenByUserIndex); }
 
 int PlayerData::CurrentLevelBadgeVal() {
-  return AllMissionData::CalcMissionGroupMissionCompletedCount(m_maxMissionLevelSeenByUserIndex);
+  return AllMissionData::CalcMissionGroupMissionCompletedCount(m_MaxMissionLevelSeenByUserIndex);
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ void PlayerData::Reset() {
   m_ShouldNotShowTutorial = false;
   m_ShouldNotShowBossTutorial = false;
   m_ShouldNotShowBossTutorialNoGadget = false;
-  m_maxMissionLevelSeenByUserIndex = 0;
+  m_MaxMissionLevelSeenByUserIndex = 0;
   m_doubleTokensEnabled = false;
   m_tripleTokensEnabled = false;
   m_doubleTokenAppearTime = 3000;

@@ -50,8 +50,5 @@ std::string ProgressionHooks::CharacterModelName(int index) {
 std::optional<std::string> ProgressionHooks::RunnerModelName() {
   return get().runnerModelName ? get().runnerModelName() : std::nullopt;
 }
-std::string ProgressionHooks::WordWrap(const std::string& text, int maxCharacters) {
-  return get().wordWrap ? get().wordWrap(text, maxCharacters) : text;
-}
 
 }  // namespace game

@@ -35,8 +35,6 @@ struct ProgressionHooks {
   std::function<std::string(int index)> characterModelName;
   // Runner.currentRunner, or nullopt when there is no runner.
   std::function<std::optional<std::string>()> runnerModelName;
-  // UIHelper.WordWrap(text, maxCharacters). Default: the text unchanged.
-  std::function<std::string(const std::string& text, int maxCharacters)> wordWrap;
 
   static ProgressionHooks& get();
   // Back to the defaults (tests).
@@ -56,7 +54,6 @@ struct ProgressionHooks {
   static int CurrentMenuState();
   static std::string CharacterModelName(int index);
   static std::optional<std::string> RunnerModelName();
-  static std::string WordWrap(const std::string& text, int maxCharacters);
 };
 
 }  // namespace game

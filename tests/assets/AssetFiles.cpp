@@ -131,17 +131,19 @@ std::optional<Wav> readWav(const std::filesystem::path& p) {
     return std::nullopt;
 }
 
-int run(const std::vector<std::string>& args) {
-    std::vector<std::string> copy = args;
-    std::vector<char*> argv;
+int run(const std::vector<std::string>& args, const std::vector<std::string>* env) {
+    std::vector<std::string> copy = args, envCopy = env ? *env : std::vector<std::string>{};
+    std::vector<char*> argv, envp;
     for (auto& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
+    for (auto& e : envCopy) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), env ? envp.data() : environ);
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) return -1;
     int status = 0;

@@ -45,8 +45,9 @@ struct Wav {
 };
 std::optional<Wav> readWav(const std::filesystem::path& p);
 
-// Runs a program with arguments (no shell) and returns its exit status.
-int run(const std::vector<std::string>& argv);
+// Runs a program with arguments (no shell) and returns its exit status; `env`, when given,
+// replaces the environment.
+int run(const std::vector<std::string>& argv, const std::vector<std::string>* env = nullptr);
 
 // UTF-16 code units of the characters in UTF-8 text (BMP only).
 std::vector<int> codeUnits(const std::string& utf8);

@@ -31,7 +31,8 @@ const std::vector<std::string> kUiFrames = {
     "UpgradeEndCapFull", "UpgradeMiddleEmpty", "UpgradeMiddleFull", "VoskMeterEmpty", "VoskMeterFull",
     "VoskMeterHead", "WaterGunIcon", "ZorvinButon", "ZorvinButonOver", "ZorvinHand001", "ZorvinHand002",
     "ZorvinHand003", "ZorvinHand004", "ZorvinHand005", "ZorvinHand006", "clear", "defaultFileName",
-    "ZorvinThumb1", "ZorvinThumb1Over", "ZorvinThumb2", "ZorvinThumb2Over", "QuennetThumb1", "QuennetThumb1Over",
+    "ZorvinThumb1", "ZorvinThumb1Over", "ZorvinThumb2", "ZorvinThumb2Over", "ZorvinThumb3", "ZorvinThumb3Over",
+    "ZorvinThumb4", "ZorvinThumb4Over", "QuennetThumb1", "QuennetThumb1Over",
     "QuennetThumb2", "QuennetThumb2Over", "BodrickThumb1", "BodrickThumb1Over", "BodrickThumb2",
     "BodrickThumb2Over", "GullenThumb1", "GullenThumb1Over", "GullenThumb2", "GullenThumb2Over"};
 
@@ -126,7 +127,7 @@ TEST(StandAloneTextures, ExistWithTheirLayoutSizes) {
 }
 
 TEST(ContactSheets, ShowEveryAtlasAndFontPage) {
-    std::vector<std::string> pages = {"MenuAtlas2x", "HudAtlas2x"};
+    std::vector<std::string> pages = {"MenuAtlas2x", "HudAtlas2x", "Textures", "Rig"};
     for (const auto& f : fontNames()) pages.push_back(f + "Tex2x");
     for (const auto& p : pages) EXPECT_TRUE(pngSize(assetDir() / "ContactSheets" / (p + ".png"))) << p;
 }

@@ -64,4 +64,21 @@ TEST(Generators, BadRecipesFailWithAnErrorInsteadOfCrashing) {
     EXPECT_TRUE(readFrameTable(readFile(tmp.path() / "T2x.json")));
 }
 
+TEST(Generators, VoiceLinesGetAStandInWithoutASpeechSynthesiser) {
+    rrtest::TempDir tmp;
+    const fs::path recipeFile = tmp.path() / "voice.json";
+    std::ofstream(recipeFile) << R"({"lines": [{"path": "Test/Line", "count": 2,
+                                               "texts": ["A fairly long line to say.", "Short."]}]})";
+    const std::vector<std::string> env = {"PATH=/nonexistent"};
+    ASSERT_EQ(run({toolPath("rr_sfx").string(), "voices", recipeFile.string(), tmp.path().string(),
+                   (tmp.path() / "m").string()},
+                  &env),
+              0);
+    const auto longer = readWav(tmp.path() / "Audio" / "Test" / "Line1.wav");
+    const auto shorter = readWav(tmp.path() / "Audio" / "Test" / "Line2.wav");
+    ASSERT_TRUE(longer && shorter);
+    EXPECT_GT(longer->samples.size(), shorter->samples.size()) << "a stand-in lasts about as long as its text";
+    EXPECT_GT(shorter->samples.size(), 22050u / 4);
+}
+
 } // namespace

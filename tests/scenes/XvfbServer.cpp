@@ -2,20 +2,19 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <thread>
-
-extern char** environ;
 
 namespace rrtest {
 namespace {
@@ -67,18 +66,24 @@ bool XvfbServer::start(std::string& why) {
   for (int attempt = 0; attempt < 12; ++attempt) {
     int n = 100 + static_cast<int>(rng() % 5000);
     if (taken(n)) continue;
-    std::string disp = ":" + std::to_string(n);
+    std::string disp = std::to_string(n);
+    disp.insert(0, 1, ':');
     const char* argv[] = {bin.c_str(), disp.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp", nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, bin.c_str(), &fa, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) {
-      why = std::string("could not start Xvfb: ") + std::strerror(rc);
+    pid_t pid = fork();
+    if (pid < 0) {
+      why = std::string("could not start Xvfb: ") + std::strerror(errno);
       return false;
+    }
+    if (pid == 0) {
+      // The server ends with this process, even when a test crashes.
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+      }
+      execv(bin.c_str(), const_cast<char* const*>(argv));
+      _exit(127);
     }
     // Ready when its socket accepts; gone early means the number was taken after all.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

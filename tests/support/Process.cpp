@@ -17,8 +17,8 @@ std::string slurp(const std::filesystem::path& p) {
 }
 }  // namespace
 
-ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& scratch) {
+int startProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& scratch) {
   const std::filesystem::path outFile = scratch / "stdout.txt", errFile = scratch / "stderr.txt";
   std::vector<std::string> argv{program.string()};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -35,13 +35,22 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
     execv(raw[0], raw.data());
     _exit(127);
   }
+  return pid;
+}
+
+ProcessResult waitProcess(int pid, const std::filesystem::path& scratch) {
   ProcessResult r;
   if (pid < 0) return r;
   int status = 0;
   if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-  r.out = slurp(outFile);
-  r.err = slurp(errFile);
+  r.out = slurp(scratch / "stdout.txt");
+  r.err = slurp(scratch / "stderr.txt");
   return r;
+}
+
+ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& scratch) {
+  return waitProcess(startProcess(program, args, scratch), scratch);
 }
 
 }  // namespace rrtest

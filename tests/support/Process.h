@@ -16,4 +16,9 @@ struct ProcessResult {
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::filesystem::path& scratch);
 
+// The same in two halves: start it (its pid, or -1), then wait for it and collect.
+int startProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& scratch);
+ProcessResult waitProcess(int pid, const std::filesystem::path& scratch);
+
 }  // namespace rrtest

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -64,18 +65,19 @@ void WorldTest::SetUp() {
 
 void WorldTest::tearDownWorld() { engine::World::reset(); }
 
+std::string WorldTest::leftovers() {
+  std::string out;
+  for (const auto& s : engine::SingletonSlotBase::occupied()) out += "singleton slot " + s + " is set; ";
+  engine::EventBase::forEachWithListeners([&](const engine::EventBase& e) {
+    out += "event " + std::string(e.debugName()) + " has " + std::to_string(e.listenerCount()) + " listener(s); ";
+  });
+  return out;
+}
+
 void WorldTest::TearDown() {
   engine::World::reset();
   if (checkCleanTeardown) {
-    auto slots = engine::SingletonSlotBase::occupied();
-    std::string names;
-    for (auto& s : slots) names += s + " ";
-    EXPECT_TRUE(slots.empty()) << "singleton slots still set after teardown: " << names;
-    std::string events;
-    engine::EventBase::forEachWithListeners([&](const engine::EventBase& e) {
-      events += std::string(e.debugName()) + "(" + std::to_string(e.listenerCount()) + ") ";
-    });
-    EXPECT_TRUE(events.empty()) << "events still have listeners after teardown: " << events;
+    EXPECT_EQ(leftovers(), "") << "after every scene has ended";
   }
   resetEverything();
   temp_.reset();
@@ -89,6 +91,15 @@ void WorldTest::runFor(double seconds, double dt) {
   const double end = engine::Time::timeAsDouble() + seconds - 1e-9;
   while (engine::Time::timeAsDouble() < end) engine::World::get().runFrame(dt);
 }
+
+void WorldTest::loadScene(const std::string& name, std::function<void(engine::Scene&)> builder) {
+  engine::SceneManager::registerScene(name, std::move(builder));
+  ASSERT_TRUE(engine::SceneManager::loadScene(name));
+}
+
+void WorldTest::pauseApp(bool paused) { engine::Application::setPaused(paused); }
+
+void WorldTest::seedRandom(uint64_t seed) { engine::Random::setSeed(seed); }
 
 void WorldTest::useGameResources() {
   engine::Resources::setRoots({sourceDir() / "data", binaryDir() / "assets"});

@@ -1,11 +1,17 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace rrtest {
 
@@ -39,6 +45,12 @@ class WorldTest : public ::testing::Test {
   void step(int frames = 1, double dt = 1.0 / 60.0);
   // Runs frames until `seconds` of game time have passed.
   void runFor(double seconds, double dt = 1.0 / 60.0);
+  // Registers a scene built by `builder` and loads it now.
+  void loadScene(const std::string& name, std::function<void(engine::Scene&)> builder);
+  // The system suspends (true) or resumes (false) the application.
+  void pauseApp(bool paused);
+  // Reseeds the game's one random source (every test starts on seed 1).
+  void seedRandom(uint64_t seed);
   // Ends every scene now, so that slots and hubs can be checked.
   void tearDownWorld();
   // Points Resources at the source data folder and the generated assets (and extra roots).
@@ -46,6 +58,10 @@ class WorldTest : public ::testing::Test {
   // Reopens the preference store on the same file (a new launch).
   void relaunchStore();
   const std::filesystem::path& storeDir() const { return temp_->path(); }
+
+  // What still holds something once every scene has ended (singleton slots, event
+  // listeners), for the teardown check; empty when clean.
+  static std::string leftovers();
 
   engine::LogCapture log;
   // Set to false in a test whose subject deliberately leaves listeners behind.

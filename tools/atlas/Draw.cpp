@@ -199,12 +199,12 @@ const std::map<std::string, IconFn>& icons() {
              cairo_move_to(cr, 0.5, 0.2); cairo_line_to(cr, 0.5, 0.82); setColor(cr, {1, 1, 1, 0.5});
              cairo_set_line_width(cr, 0.05); cairo_stroke(cr); }},
         {"magnet", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
-             cairo_arc_negative(cr, 0.5, 0.46, 0.3, kPi, 0); cairo_line_to(cr, 0.8, 0.84);
-             cairo_line_to(cr, 0.62, 0.84); cairo_line_to(cr, 0.62, 0.46);
-             cairo_arc(cr, 0.5, 0.46, 0.12, 0, kPi); cairo_line_to(cr, 0.38, 0.84);
-             cairo_line_to(cr, 0.2, 0.84); cairo_close_path(cr); fillInk(cr, c, k);
-             cairo_rectangle(cr, 0.2, 0.7, 0.18, 0.14); cairo_rectangle(cr, 0.62, 0.7, 0.18, 0.14);
-             setColor(cr, {0.92, 0.92, 0.95, 1}); cairo_fill(cr); }},
+             // A horseshoe magnet: a thick U with pale pole tips.
+             cairo_move_to(cr, 0.27, 0.2); cairo_line_to(cr, 0.27, 0.52);
+             cairo_arc_negative(cr, 0.5, 0.52, 0.23, kPi, 0); cairo_line_to(cr, 0.73, 0.2);
+             strokeInk(cr, c, k, 0.2);
+             cairo_rectangle(cr, 0.17, 0.1, 0.2, 0.14); cairo_rectangle(cr, 0.63, 0.1, 0.2, 0.14);
+             fillInk(cr, {0.92, 0.92, 0.95, 1}, k, 0.04); }},
         {"feather", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
              cairo_move_to(cr, 0.2, 0.86); cairo_curve_to(cr, 0.2, 0.4, 0.5, 0.12, 0.84, 0.12);
              cairo_curve_to(cr, 0.84, 0.46, 0.56, 0.8, 0.2, 0.86); cairo_close_path(cr); fillInk(cr, c, k);
@@ -271,9 +271,9 @@ const std::map<std::string, IconFn>& icons() {
              cairo_close_path(cr); fillInk(cr, {1, 0.55, 0.1, 1}, k, 0.03);
              cairo_arc(cr, 0.36, 0.34, 0.035, 0, 2 * kPi); setColor(cr, k); cairo_fill(cr); }},
         {"tv", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
-             roundRect(cr, 0.06, 0.12, 0.88, 0.76, 0.08); fillInk(cr, c, k);
-             roundRect(cr, 0.14, 0.2, 0.72, 0.6, 0.06); fillInk(cr, {0.16, 0.3, 0.38, 1}, k, 0.03);
-             cairo_move_to(cr, 0.36, 0.02); cairo_line_to(cr, 0.5, 0.12); cairo_line_to(cr, 0.64, 0.02);
+             roundRect(cr, 0.05, 0.17, 0.9, 0.78, 0.08); fillInk(cr, c, k);
+             roundRect(cr, 0.13, 0.25, 0.74, 0.62, 0.06); fillInk(cr, {0.16, 0.3, 0.38, 1}, k, 0.03);
+             cairo_move_to(cr, 0.36, 0.06); cairo_line_to(cr, 0.5, 0.17); cairo_line_to(cr, 0.64, 0.06);
              strokeInk(cr, c, k, 0.03); }},
         {"commander", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
              cairo_move_to(cr, 0.1, 0.98); cairo_curve_to(cr, 0.12, 0.72, 0.3, 0.66, 0.5, 0.66);
@@ -286,6 +286,35 @@ const std::map<std::string, IconFn>& icons() {
              for (double ex : {0.4, 0.6}) { cairo_arc(cr, ex, 0.4, 0.035, 0, 2 * kPi); setColor(cr, k); cairo_fill(cr); }
              cairo_move_to(cr, 0.36, 0.5); cairo_curve_to(cr, 0.44, 0.48, 0.56, 0.48, 0.64, 0.5);
              strokeInk(cr, {0.55, 0.4, 0.3, 1}, k, 0.04); }},
+        {"commanderHead", [](cairo_t* cr, const Rgba& c, const Rgba& k) {
+             // Turned a little to his left; the mouth sprites go on the blank chin at
+             // (0.62, 0.78), so no mouth is drawn here.
+             cairo_save(cr); cairo_translate(cr, 0.54, 0.55); cairo_scale(cr, 0.38, 0.42);
+             cairo_arc(cr, 0, 0, 1, 0, 2 * kPi); cairo_restore(cr); fillInk(cr, c, k, 0.03);
+             cairo_save(cr); cairo_translate(cr, 0.17, 0.55); cairo_scale(cr, 0.06, 0.1);
+             cairo_arc(cr, 0, 0, 1, 0, 2 * kPi); cairo_restore(cr); fillInk(cr, c, k, 0.025);
+             // Peaked cap.
+             cairo_move_to(cr, 0.16, 0.36); cairo_curve_to(cr, 0.2, 0.04, 0.86, 0.02, 0.92, 0.34);
+             cairo_close_path(cr); fillInk(cr, {0.2, 0.32, 0.6, 1}, k, 0.03);
+             cairo_move_to(cr, 0.5, 0.36); cairo_curve_to(cr, 0.7, 0.3, 0.95, 0.32, 1.0, 0.4);
+             cairo_line_to(cr, 0.5, 0.42); cairo_close_path(cr); fillInk(cr, {0.14, 0.2, 0.4, 1}, k, 0.025);
+             star(cr, 0.5, 0.22, 0.07, 0.03, 5); setColor(cr, {1, 0.82, 0.25, 1}); cairo_fill(cr);
+             for (double ex : {0.5, 0.74}) {
+                 cairo_arc(cr, ex, 0.52, 0.05, 0, 2 * kPi); fillInk(cr, {1, 1, 1, 1}, k, 0.02);
+                 cairo_arc(cr, ex + 0.012, 0.525, 0.024, 0, 2 * kPi); setColor(cr, k); cairo_fill(cr);
+             }
+             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+             cairo_move_to(cr, 0.44, 0.44); cairo_line_to(cr, 0.56, 0.43);
+             cairo_move_to(cr, 0.68, 0.43); cairo_line_to(cr, 0.8, 0.44);
+             setColor(cr, k); cairo_set_line_width(cr, 0.025); cairo_stroke(cr);
+             cairo_move_to(cr, 0.64, 0.56); cairo_curve_to(cr, 0.7, 0.63, 0.67, 0.65, 0.62, 0.64);
+             setColor(cr, shade(c, 0.7)); cairo_set_line_width(cr, 0.018); cairo_stroke(cr);
+             // Moustache just above the mouth.
+             cairo_move_to(cr, 0.5, 0.71); cairo_curve_to(cr, 0.55, 0.66, 0.6, 0.67, 0.62, 0.69);
+             cairo_curve_to(cr, 0.64, 0.67, 0.7, 0.66, 0.75, 0.71);
+             cairo_curve_to(cr, 0.68, 0.7, 0.64, 0.72, 0.62, 0.71);
+             cairo_curve_to(cr, 0.6, 0.72, 0.56, 0.7, 0.5, 0.71); cairo_close_path(cr);
+             fillInk(cr, {0.45, 0.3, 0.2, 1}, k, 0.015); }},
         {"villain", [](cairo_t* cr, const Rgba& c, const Rgba& k) { face(cr, c, k, true);
              cairo_move_to(cr, 0.16, 0.3); cairo_curve_to(cr, 0.3, 0.02, 0.7, 0.02, 0.84, 0.3);
              cairo_close_path(cr); fillInk(cr, {0.3, 0.3, 0.36, 1}, k, 0.03); }},

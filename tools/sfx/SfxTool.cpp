@@ -43,8 +43,6 @@ std::vector<Target> expand(const nlohmann::json& e) {
     const int count = e.value("count", 0);
     if (count <= 0) out.push_back({path, 1, 0});
     for (int n = 1; n <= count; ++n) out.push_back({path + std::to_string(n), n, static_cast<size_t>(n - 1)});
-    for (const auto& suffix : e.value("suffixes", std::vector<std::string>{}))
-        out.push_back({path + suffix, static_cast<int>(out.size()) + 1, out.size()});
     return out;
 }
 
@@ -198,6 +196,7 @@ int voices(const nlohmann::json& recipe, const std::string& outDir, const std::s
                 tools::renderBabble(0.4f + 0.055f * static_cast<float>(text.size()), babblePitch, rng, b);
             }
             tools::colourVoice(style, b);
+            tools::compress(b, 2.5f);
             b.resize(b.size() + tools::kRate / 6, 0.f);
             tools::normalise(b, -17.f);
             if (!tools::writeWav(outFile(outDir, "Audio", t.path).string(), b)) ++errors;

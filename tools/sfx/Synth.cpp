@@ -425,6 +425,14 @@ void colourVoice(const std::string& style, Buffer& b) {
     }
 }
 
+void compress(Buffer& b, float drive) {
+    float peak = 0;
+    for (float s : b) peak = std::max(peak, std::fabs(s));
+    if (peak <= 0) return;
+    const float norm = std::tanh(drive);
+    for (auto& s : b) s = std::tanh(drive * s / peak) / norm;
+}
+
 void normalise(Buffer& b, float targetDb) {
     double sum = 0;
     float peak = 0;

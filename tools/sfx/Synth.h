@@ -53,6 +53,10 @@ void renderBabble(float seconds, float pitch, Rng& rng, Buffer& out);
 // Speech colouring: "villain" (low ring-modulated growl), "radio" (band-limited monitor).
 void colourVoice(const std::string& style, Buffer& b);
 
+// Evens out speech: peaks to full scale, then a soft saturating curve, so quiet syllables
+// carry and lines sit level with the effects after normalising.
+void compress(Buffer& b, float drive);
+
 // Scales to a target RMS level (dBFS), then limits peaks to -1 dBFS.
 void normalise(Buffer& b, float targetDb);
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@
 namespace engine {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+// Compiled per variant with LIT, FOG (0 none, 1 linear, 2 exp, 3 exp2), CUTOFF and TEX defined.
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -23,53 +25,61 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;  // per instance
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
-uniform int uLit;
-out vec2 vUV;
-out vec4 vColor;
-out vec3 vNormal;
-out vec3 vWorld;
-void main() {
-  vec4 w = aModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = uLit == 1 ? transpose(inverse(mat3(aModel))) * aNormal : aNormal;
-  vUV = aUV * uTexST.xy + uTexST.zw;
-  vColor = aColor;
-  gl_Position = uViewProj * w;
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec2 vUV;
-in vec4 vColor;
-in vec3 vNormal;
-in vec3 vWorld;
-uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform float uCutoff;
-uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uFogMode;  // 0 none, 1 linear, 2 exp, 3 exp2
+out vec2 vUV;
+out vec4 vColor;
+out float vFogDepth;
+void main() {
+  vec4 w = aModel * vec4(aPos, 1.0);
+  vUV = aUV * uTexST.xy + uTexST.zw;
+  vColor = aColor;
+#if LIT
+  // One directional light, per vertex: exact on flat faces, and cheap on a software rasteriser.
+  // The inverse transpose of a rotation-and-scale matrix, without inverting it: M * (n / scale^2).
+  mat3 m = mat3(aModel);
+  vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-12))));
+  vColor.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+#endif
+  gl_Position = uViewProj * w;
+  // Fog runs on the distance along the view axis (clip w of a perspective camera).
+  vFogDepth = gl_Position.w;
+}
+)";
+
+const char* kFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in float vFogDepth;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform float uCutoff;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
-uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
+#if TEX
   vec4 c = texture(uTex, vUV) * uColor * vColor;
+#else
+  vec4 c = uColor * vColor;
+#endif
+#if CUTOFF
   if (c.a < uCutoff) discard;
-  if (uLit == 1) {
-    float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
-    c.rgb *= uAmbient + uLightColor * d;
-  }
-  if (uFogMode > 0) {
-    float dist = length(vWorld - uEye);
-    float f;
-    if (uFogMode == 1) f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);
-    else if (uFogMode == 2) f = exp(-uFogParams.x * dist);
-    else { float e = uFogParams.x * dist; f = exp(-e * e); }
-    c.rgb = mix(uFogColor.rgb, c.rgb, clamp(f, 0.0, 1.0));
-  }
+#endif
+#if FOG > 0
+  float dist = vFogDepth;
+#if FOG == 1
+  float f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);
+#elif FOG == 2
+  float f = exp(-uFogParams.x * dist);
+#else
+  float e = uFogParams.x * dist;
+  float f = exp(-e * e);
+#endif
+  c.rgb = mix(uFogColor.rgb, c.rgb, clamp(f, 0.0, 1.0));
+#endif
   fragColor = c;
 }
 )";
@@ -93,9 +103,10 @@ struct GlTexture {
   bool used = false;
 };
 
-GLuint compile(GLenum kind, const char* src) {
+GLuint compile(GLenum kind, const std::string& defines, const char* body) {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &src, nullptr);
+  const char* parts[2] = {defines.c_str(), body};
+  glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -130,34 +141,7 @@ uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 class GlRenderBackend final : public RenderBackend {
  public:
   bool init() {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      Log::error("shader link failed");
-      return false;
-    }
-    glUseProgram(program_);
-    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-    uTexST_ = glGetUniformLocation(program_, "uTexST");
-    uLit_ = glGetUniformLocation(program_, "uLit");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uCutoff_ = glGetUniformLocation(program_, "uCutoff");
-    uLightDir_ = glGetUniformLocation(program_, "uLightDir");
-    uLightColor_ = glGetUniformLocation(program_, "uLightColor");
-    uAmbient_ = glGetUniformLocation(program_, "uAmbient");
-    uFogMode_ = glGetUniformLocation(program_, "uFogMode");
-    uFogColor_ = glGetUniformLocation(program_, "uFogColor");
-    uFogParams_ = glGetUniformLocation(program_, "uFogParams");
-    uEye_ = glGetUniformLocation(program_, "uEye");
-    glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+    if (!program(0)) return false;
     glGenBuffers(1, &instanceVbo_);
     overlayMesh_ = std::make_unique<Mesh>();
     overlayMaterial_.setShader(Shader::find("Unlit/Transparent"));
@@ -174,7 +158,8 @@ class GlRenderBackend final : public RenderBackend {
     for (auto& t : textures_)
       if (t.used) freeTexture(t);
     glDeleteBuffers(1, &instanceVbo_);
-    glDeleteProgram(program_);
+    for (auto& p : programs_)
+      if (p.id) glDeleteProgram(p.id);
   }
 
   const char* name() const override { return "gl"; }
@@ -189,13 +174,16 @@ class GlRenderBackend final : public RenderBackend {
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
     depthWrite_ = 1;
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.width),
-              static_cast<GLsizei>(screen.height));
+    const bool bars = screen.x > 0 || screen.y > 0 || screen.width < w || screen.height < h;
+    if (bars) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(screen.x), static_cast<GLint>(screen.y), static_cast<GLsizei>(screen.width),
+                static_cast<GLsizei>(screen.height));
+    }
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(bars ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
   void beginCamera(const CameraPass& p) override {
@@ -227,30 +215,15 @@ class GlRenderBackend final : public RenderBackend {
 
   void endCamera() override {
     if (items_.empty()) return finishPass();
-    glUseProgram(program_);
-    Matrix4x4 vp = pass_.projection * pass_.view;
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.data());
-    glUniform3f(uEye_, pass_.eye.x, pass_.eye.y, pass_.eye.z);
-    Vector3 ld = pass_.lightDirection.normalized();
-    glUniform3f(uLightDir_, ld.x, ld.y, ld.z);
-    Color lc = pass_.hasLight ? pass_.lightColor : Color::black();
-    glUniform3f(uLightColor_, lc.r, lc.g, lc.b);
-    Color amb = pass_.hasLight ? pass_.ambient : Color::white();
-    glUniform3f(uAmbient_, amb.r, amb.g, amb.b);
-    glUniform4f(uFogColor_, pass_.fogColor.r, pass_.fogColor.g, pass_.fogColor.b, pass_.fogColor.a);
-    glUniform3f(uFogParams_, pass_.fogDensity, pass_.fogStart, pass_.fogEnd);
-
+    ++passSerial_;
+    current_ = nullptr;
     // Every instance matrix of the pass in one upload.
     matrices_.resize(items_.size() * 16);
     for (size_t i = 0; i < items_.size(); ++i) std::memcpy(&matrices_[i * 16], items_[i].model.data(), 64);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     size_t bytes = matrices_.size() * sizeof(float);
-    if (bytes > instanceBytes_) {
-      instanceBytes_ = std::max(bytes, instanceBytes_ * 2);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);
-    } else {
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);  // orphan
-    }
+    instanceBytes_ = std::max(bytes, instanceBytes_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBytes_), nullptr, GL_STREAM_DRAW);  // orphan
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), matrices_.data());
 
     const Material* lastMat = nullptr;
@@ -396,16 +369,92 @@ class GlRenderBackend final : public RenderBackend {
       glEnable(GL_CULL_FACE);
       glCullFace(m.cull() == CullMode::Back ? GL_BACK : GL_FRONT);
     }
+    const Texture* t = overlayTexture_ ? overlayTexture_ : m.mainTexture().get();
+    int key = (t ? 16 : 0) + (m.shader()->program() == Shader::Program::Lit ? 8 : 0) +
+              (m.fog() && pass_.fog ? pass_.fogMode + 1 : 0) * 2 + (m.alphaCutoff() > 0 ? 1 : 0);
+    Program* p = use(key);
+    if (!p) return;
     Color c = m.color();
-    glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-    glUniform1f(uCutoff_, m.alphaCutoff());
-    glUniform1i(uLit_, m.shader()->program() == Shader::Program::Lit ? 1 : 0);
-    glUniform1i(uFogMode_, m.fog() && pass_.fog ? pass_.fogMode + 1 : 0);
+    glUniform4f(p->color, c.r, c.g, c.b, c.a);
+    glUniform1f(p->cutoff, m.alphaCutoff());
     Vector2 s = m.mainTextureScale(), o = m.mainTextureOffset();
-    glUniform4f(uTexST_, s.x, s.y, o.x, o.y);
-    const Texture* t = overlayTexture_ ? overlayTexture_ : m.mainTexture() ? m.mainTexture().get() : Texture::white().get();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textureFor(*t).tex);
+    glUniform4f(p->texST, s.x, s.y, o.x, o.y);
+    if (t) {  // an untextured material samples nothing
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, textureFor(*t).tex);
+    }
+  }
+
+  struct Program {
+    GLuint id = 0;
+    bool failed = false;
+    uint64_t serial = 0;
+    GLint viewProj = -1, texST = -1, color = -1, cutoff = -1, lightDir = -1, lightColor = -1, ambient = -1,
+          fogColor = -1, fogParams = -1;
+  };
+
+  // The variant for `key` (textured * 16 + lit * 8 + fog * 2 + cutoff), built on first use.
+  Program* program(int key) {
+    Program& p = programs_[static_cast<size_t>(key)];
+    if (p.id || p.failed) return p.id ? &p : nullptr;
+    std::string defines = "#version 330 core\n#define TEX " + std::to_string(key / 16) + "\n#define LIT " +
+                          std::to_string((key / 8) % 2) + "\n#define FOG " +
+                          std::to_string((key / 2) % 4) + "\n#define CUTOFF " + std::to_string(key % 2) + "\n";
+    GLuint vs = compile(GL_VERTEX_SHADER, defines, kVertex), fs = compile(GL_FRAGMENT_SHADER, defines, kFragment);
+    GLint ok = 0;
+    if (vs && fs) {
+      p.id = glCreateProgram();
+      glAttachShader(p.id, vs);
+      glAttachShader(p.id, fs);
+      glLinkProgram(p.id);
+      glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    if (!ok) {
+      Log::error("shader link failed");
+      if (p.id) glDeleteProgram(p.id);
+      p.id = 0;
+      p.failed = true;
+      return nullptr;
+    }
+    auto loc = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.viewProj = loc("uViewProj");
+    p.texST = loc("uTexST");
+    p.color = loc("uColor");
+    p.cutoff = loc("uCutoff");
+    p.lightDir = loc("uLightDir");
+    p.lightColor = loc("uLightColor");
+    p.ambient = loc("uAmbient");
+    p.fogColor = loc("uFogColor");
+    p.fogParams = loc("uFogParams");
+    glUseProgram(p.id);
+    glUniform1i(loc("uTex"), 0);
+    current_ = &p;
+    return &p;
+  }
+
+  // Binds a variant and gives it this pass's camera, light and fog.
+  Program* use(int key) {
+    Program* p = program(key);
+    if (!p) return nullptr;
+    if (p != current_) {
+      glUseProgram(p->id);
+      current_ = p;
+    }
+    if (p->serial == passSerial_) return p;
+    p->serial = passSerial_;
+    Matrix4x4 vp = pass_.projection * pass_.view;
+    glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, vp.data());
+    Vector3 ld = pass_.lightDirection.normalized();
+    glUniform3f(p->lightDir, ld.x, ld.y, ld.z);
+    Color lc = pass_.hasLight ? pass_.lightColor : Color::black();
+    glUniform3f(p->lightColor, lc.r, lc.g, lc.b);
+    Color amb = pass_.hasLight ? pass_.ambient : Color::white();
+    glUniform3f(p->ambient, amb.r, amb.g, amb.b);
+    glUniform4f(p->fogColor, pass_.fogColor.r, pass_.fogColor.g, pass_.fogColor.b, pass_.fogColor.a);
+    glUniform3f(p->fogParams, pass_.fogDensity, pass_.fogStart, pass_.fogEnd);
+    return p;
   }
 
   GlMesh& meshFor(const Mesh& mesh) {
@@ -470,19 +519,21 @@ class GlRenderBackend final : public RenderBackend {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     size_t vb = n * sizeof(Vertex);
-    if (vb > m.vboBytes) {
-      m.vboBytes = vb;
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb), staging_.data(), GL_DYNAMIC_DRAW);
-    } else if (vb) {
-      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), staging_.data());
-    }
+    refill(GL_ARRAY_BUFFER, m.vboBytes, vb, staging_.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     size_t ib = indices_.size() * 4;
-    if (ib > m.iboBytes) {
-      m.iboBytes = ib;
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), indices_.data(), GL_DYNAMIC_DRAW);
-    } else if (ib) {
-      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indices_.data());
+    refill(GL_ELEMENT_ARRAY_BUFFER, m.iboBytes, ib, indices_.data());
+  }
+
+  // New contents for a bound buffer. A buffer the GPU may still read is orphaned first, so a
+  // mesh rebuilt every frame never waits for the previous frame's draws.
+  static void refill(GLenum target, size_t& capacity, size_t bytes, const void* data) {
+    if (bytes > capacity) {
+      capacity = bytes;
+      glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_DYNAMIC_DRAW);
+    } else if (bytes) {
+      glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+      glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
     }
   }
 
@@ -545,10 +596,11 @@ class GlRenderBackend final : public RenderBackend {
     t = GlTexture{};
   }
 
-  GLuint program_ = 0, instanceVbo_ = 0;
+  GLuint instanceVbo_ = 0;
   size_t instanceBytes_ = 0;
-  GLint uViewProj_ = -1, uTexST_ = -1, uLit_ = -1, uColor_ = -1, uCutoff_ = -1, uLightDir_ = -1, uLightColor_ = -1,
-        uAmbient_ = -1, uFogMode_ = -1, uFogColor_ = -1, uFogParams_ = -1, uEye_ = -1;
+  std::array<Program, 32> programs_;
+  Program* current_ = nullptr;
+  uint64_t passSerial_ = 0;
   std::vector<GlMesh> meshes_;
   std::vector<GlTexture> textures_;
   std::vector<uint32_t> freeMeshIds_, freeTextureIds_;

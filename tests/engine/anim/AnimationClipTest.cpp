@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <string>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/math/Mathf.h"
@@ -10,6 +12,13 @@
 using namespace engine;
 
 namespace {
+
+// A test name from a case label: letters and digits, the rest as underscores.
+std::string caseName(std::string label, size_t index) {
+  for (char& c : label)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return label + "_" + std::to_string(index);
+}
 
 struct CurveCase {
   const char* label;
@@ -42,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CurveSampling,
                                            CurveCase{"smooth quarter", Interpolation::Smooth, 0.25f, 1.5625f},
                                            CurveCase{"smooth half", Interpolation::Smooth, 0.5f, 5.0f},
                                            CurveCase{"smooth on the peak", Interpolation::Smooth, 1.0f, 10.0f},
-                                           CurveCase{"smooth falling", Interpolation::Smooth, 1.75f, 1.5625f}));
+                                           CurveCase{"smooth falling", Interpolation::Smooth, 1.75f, 1.5625f}),
+                         [](const auto& info) { return caseName(info.param.label, info.index); });
 
 TEST(AnimationCurveTest, SmoothCurveFollowsTheSlopeThroughAMiddleKey) {
   // A straight ramp stays straight under the smooth rule: the middle key's slope is the
@@ -127,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadClip{R"({"curves": [{"property": "rotation", "keys": [[0, 0, 0, 0, 0]]}]})",
                               "curves[0].keys[0]"},
                       BadClip{R"({"curves": [{"property": "scale", "interpolation": "cubic", "keys": [[0,1,1,1]]}]})",
-                              "interpolation"}));
+                              "interpolation"}),
+    [](const auto& info) { return caseName(info.param.field, info.index); });
 
 TEST(AnimationClipTest, LoadsThroughResourcesByPathWithoutExtension) {
   rrtest::TempDir dir;

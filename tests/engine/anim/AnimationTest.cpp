@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "tests/support/WorldTest.h"
 
@@ -121,6 +122,14 @@ const std::vector<Timeline>& timelines() {
       {"a clamped clip holds and keeps playing",
        {{1, [](Animation& a) { a.play("C"); }}},
        {{30, "C", true}, {200, "C", true}}},
+      {"a queued cross-fade waits for the others",
+       {{1, [](Animation& a) { a.play("B"); }}, {1, [](Animation& a) { a.crossFadeQueued("A", 0.2f); }}},
+       {{14, "A", false}, {15, "A", true}, {44, "A", true}, {45, "A", false}}},
+      {"another layer plays on; stop-all stops it",
+       {{1, [](Animation& a) { a.state("C")->setLayer(1); a.play("C"); }},
+        {2, [](Animation& a) { a.play("L"); }},
+        {5, [](Animation& a) { a.crossFade("B", 0.05f, PlayMode::StopAll); }}},
+       {{4, "C", true}, {4, "L", true}, {6, "C", true}, {7, "C", false}, {7, "L", false}, {19, "B", false}}},
       {"a queued copy gets the speed set on it",
        {{1, [](Animation& a) { a.play("B"); }},
         {1, [](Animation& a) { a.playQueued("A")->setSpeed(0.5f); }}},
@@ -133,7 +142,10 @@ TEST_F(AnimationTest, PlayQueueCrossFadeTimelinesAtSixtyHertz) {
   for (const Timeline& tl : timelines()) {
     SCOPED_TRACE(tl.label);
     anim->stop();
-    for (AnimationState* s : anim->states()) s->setSpeed(1.0f);
+    for (AnimationState* s : anim->states()) {
+      s->setSpeed(1.0f);
+      s->setLayer(0);
+    }
     int last = 0;
     for (const Expect& e : tl.expects) last = std::max(last, e.afterFrame);
     for (int frame = 1; frame <= last; ++frame) {
@@ -339,6 +351,39 @@ TEST_F(AnimationTest, MissingChildIsReportedOnce) {
   anim->play("Ghost");
   step(3);
   EXPECT_EQ(log.count("no child \"Hips/Tail\""), 1u) << log.dump();
+}
+
+}  // namespace
+
+namespace {
+
+// Plays in its update and reads the pose in its late update of the same frame.
+class PoseProbe : public Cloneable<PoseProbe> {
+ public:
+  Animation* anim = nullptr;
+  Transform* hips = nullptr;
+  std::vector<float> seenInLateUpdate;
+  std::vector<bool> playingInUpdate;
+
+ protected:
+  void onUpdate() override {
+    if (Time::frameCount() == 1) anim->play("B");
+    playingInUpdate.push_back(anim->isPlaying("B"));
+  }
+  void onLateUpdate() override { seenInLateUpdate.push_back(hips->localPosition().x); }
+};
+
+TEST_F(AnimationTest, PoseIsSampledBetweenUpdateAndLateUpdate) {
+  auto& probe = rig->addComponent<PoseProbe>();
+  probe.anim = anim;
+  probe.hips = &hips->transform();
+  step(16);
+  ASSERT_EQ(probe.seenInLateUpdate.size(), 16u);
+  EXPECT_NEAR(probe.seenInLateUpdate[0], 1.0f / 60.0f, 1e-5f) << "late update sees this frame's pose";
+  EXPECT_NEAR(probe.seenInLateUpdate[14], 0.25f, 1e-5f);
+  // B (15 frames) ends in frame 15's animation step: update sees it stopped from frame 16.
+  EXPECT_TRUE(probe.playingInUpdate[14]);
+  EXPECT_FALSE(probe.playingInUpdate[15]);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/PreferenceStore.h"
@@ -62,6 +66,21 @@ TEST_F(GameBinary, ASecondInstanceOnTheSameProfileIsRefused) {
   EXPECT_NE(r.err.find("already running"), std::string::npos) << r.err;
   engine::PreferenceStore::reset();
   EXPECT_EQ(run(headless(profile.path(), "10")).exitCode, 0);
+}
+
+// Asked to stop by the system, the game leaves through its quit path and frees the profile.
+TEST_F(GameBinary, ATerminationSignalEndsTheRunCleanly) {
+  int pid = rrtest::startProcess(RR_GAME_BINARY, {"--headless", "--profile-dir", profile.path().string()},
+                                 scratch.path());
+  ASSERT_GT(pid, 0);
+  // Wait until the game holds its profile, then ask it to stop.
+  for (int i = 0; i < 500 && !fs::exists(profile.path() / "profile.db"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  kill(pid, SIGTERM);
+  rrtest::ProcessResult r = rrtest::waitProcess(pid, scratch.path());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(engine::PreferenceStore::open(profile.path()), engine::PreferenceStore::OpenResult::Ok);
 }
 
 TEST_F(GameBinary, AnUnreadableProfileIsKeptAsideAndTheGameStarts) {

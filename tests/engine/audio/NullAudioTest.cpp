@@ -52,6 +52,16 @@ TEST_F(NullAudio, ClipLengthComesFromTheWavHeader) {
   }
 }
 
+TEST_F(NullAudio, ClipLengthOfAnOggFile) {
+  auto file = dir.path() / "Theme.ogg";
+  if (!rrtest::writeOgg(file, 44100, 2, 1.5f)) GTEST_SKIP() << "this build has no Vorbis encoder for the fixture";
+  auto clip = AudioClip::loadFromFile(file);
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->length(), 1.5f, 0.01f);
+  EXPECT_EQ(clip->frequency(), 44100);
+  EXPECT_EQ(clip->channels(), 2);
+}
+
 TEST_F(NullAudio, BadFilesGiveNoClipAndALogLine) {
   auto junk = dir.path() / "junk.wav";
   std::ofstream(junk) << "RIFF not really";

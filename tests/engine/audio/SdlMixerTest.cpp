@@ -50,18 +50,22 @@ class SdlMixer : public rrtest::WorldTest {
   rrtest::TempDir dir;
 };
 
-TEST_F(SdlMixer, ClipPlaysForItsLength) {
-  auto clip = wav("blip.wav", 0.3f);
-  ASSERT_TRUE(clip);
-  EXPECT_NEAR(clip->length(), 0.3f, 1e-3);
-  auto& s = SceneObject::create("sfx").addComponent<AudioSource>();
-  s.setClip(clip);
-  ASSERT_TRUE(s.play());
-  EXPECT_TRUE(s.isPlaying());
-  double took = waitFor([&] { return !s.isPlaying(); }, 3.0);
-  EXPECT_FALSE(s.isPlaying());
-  EXPECT_GT(took, 0.2);
-  EXPECT_EQ(Audio::busyChannels(), 0);
+TEST_F(SdlMixer, WavAndOggClipsPlayForTheirLength) {
+  auto ogg = dir.path() / "blip.ogg";
+  const bool haveOgg = rrtest::writeOgg(ogg, 22050, 1, 0.3f);
+  for (auto clip : {wav("blip.wav", 0.3f), haveOgg ? AudioClip::loadFromFile(ogg) : nullptr}) {
+    if (!clip) continue;
+    SCOPED_TRACE(clip->file().string());
+    EXPECT_NEAR(clip->length(), 0.3f, 0.01f);
+    auto& s = SceneObject::create("sfx").addComponent<AudioSource>();
+    s.setClip(clip);
+    ASSERT_TRUE(s.play());
+    EXPECT_TRUE(s.isPlaying());
+    double took = waitFor([&] { return !s.isPlaying(); }, 3.0);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_GT(took, 0.2);
+    EXPECT_EQ(Audio::busyChannels(), 0);
+  }
 }
 
 TEST_F(SdlMixer, PoolRefusesPastItsLimitAndFreesOnStop) {

@@ -1,9 +1,14 @@
 #include "tests/engine/audio/WavFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <vector>
+
+#ifdef RR_HAVE_VORBISENC
+#include <vorbis/vorbisenc.h>
+#endif
 
 namespace rrtest {
 
@@ -42,5 +47,62 @@ void writeWav(const std::filesystem::path& file, int rate, int channels, int bit
     }
   }
 }
+
+#ifdef RR_HAVE_VORBISENC
+bool writeOgg(const std::filesystem::path& file, int rate, int channels, float seconds) {
+  std::ofstream out(file, std::ios::binary);
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, channels, rate, 0.1f) != 0) return false;
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+  ogg_packet head, comm, code, op;
+  ogg_page og;
+  vorbis_analysis_headerout(&vd, &vc, &head, &comm, &code);
+  ogg_stream_packetin(&os, &head);
+  ogg_stream_packetin(&os, &comm);
+  ogg_stream_packetin(&os, &code);
+  auto page = [&] {
+    out.write(reinterpret_cast<const char*>(og.header), og.header_len);
+    out.write(reinterpret_cast<const char*>(og.body), og.body_len);
+  };
+  while (ogg_stream_flush(&os, &og)) page();
+  const long frames = std::lround(rate * seconds);
+  for (long done = 0; done <= frames;) {
+    long n = std::min(1024L, frames - done);
+    if (n > 0) {
+      float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+      for (long i = 0; i < n; ++i)
+        for (int c = 0; c < channels; ++c)
+          buf[c][i] = static_cast<float>(std::sin(2 * 3.14159265358979 * 440.0 * (done + i) / rate) * 0.4);
+    }
+    vorbis_analysis_wrote(&vd, static_cast<int>(n));
+    done += n > 0 ? n : 1;
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      while (vorbis_bitrate_flushpacket(&vd, &op)) {
+        ogg_stream_packetin(&os, &op);
+        while (ogg_stream_pageout(&os, &og)) page();
+      }
+    }
+  }
+  while (ogg_stream_flush(&os, &og)) page();
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return true;
+}
+#else
+bool writeOgg(const std::filesystem::path&, int, int, float) { return false; }
+#endif
 
 }  // namespace rrtest

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ struct DispatchCase {
   std::function<void(Events&, Listener& a, Listener& b, Listener& c, int v)> act;
   Strings expected;
 };
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
 
 class EventDispatch : public Events, public ::testing::WithParamInterface<DispatchCase> {
  public:

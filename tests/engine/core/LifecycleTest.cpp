@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,15 @@ class Lifecycle : public rrtest::WorldTest {
   SceneObject* b = nullptr;
 };
 
+TEST_F(Lifecycle, ASceneEndsInCreationOrder) {
+  loadAB();
+  SceneManager::registerScene("Empty", [](engine::Scene&) {});
+  takeRecord();
+  SceneManager::loadScene("Empty");
+  EXPECT_EQ(takeRecord(), (Strings{"a1:disable", "a2:disable", "a1:destroy", "a2:destroy", "b1:disable",
+                                   "b1:destroy"}));
+}
+
 TEST_F(Lifecycle, SceneLoadCreatesEverythingBeforeAnyStartThenRunsTheFrameInOrder) {
   loadAB();
   EXPECT_EQ(takeRecord(), (Strings{"a1:create", "a1:enable", "a2:create", "a2:enable", "b1:create", "b1:enable"}));
@@ -89,6 +99,7 @@ struct MidUpdateCase {
   Strings frame;
   Strings nextFrame;
 };
+void PrintTo(const MidUpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class LifecycleMidUpdate : public Lifecycle, public ::testing::WithParamInterface<MidUpdateCase> {};
 
@@ -186,6 +197,21 @@ TEST_F(Lifecycle, AncestorAndDescendantBothDestroyedEndOnce) {
   }
 }
 
+// An end hook that makes and destroys things inside the dying tree leaves nothing dangling.
+TEST_F(Lifecycle, EndHooksThatDestroyInsideTheDyingTree) {
+  SceneObject& x = SceneObject::create("X");
+  Probe& p = addProbe(x, "x");
+  p.onDestroyAction = [](Probe& self) {
+    SceneObject& made = SceneObject::create("Made", &self.sceneObject());
+    SceneObject::destroy(&addProbe(made, "made"));
+    SceneObject::destroy(&made);
+  };
+  step();
+  SceneObject::destroy(&x);
+  step(2);
+  EXPECT_EQ(engine::World::get().liveComponentCount(), 0u);
+}
+
 // Objects destroyed outside a frame are still pending when the scene goes.
 TEST_F(Lifecycle, ObjectsPendingDestructionEndWithTheirScene) {
   for (int how = 0; how < 2; ++how) {
@@ -279,4 +305,50 @@ TEST_F(Lifecycle, DisablingAComponentCallsItsHooksAndStopsItsUpdates) {
   EXPECT_EQ(takeRecord(), (Strings{"a2:enable", "a1:disable", "a2:disable", "a1:enable", "a2:enable"}));
 }
 
+}  // namespace
+
+namespace {
+using engine::FramePhase;
+using engine::World;
+
+// The whole frame, with the engine modules' hooks, a routine, a delayed call and a destruction.
+TEST_F(Lifecycle, OneFrameInItsDocumentedOrder) {
+  auto& rec = rrtest::hookRecord();
+  World& w = World::get();
+  for (auto [phase, name] : {std::pair{FramePhase::Input, "input"}, std::pair{FramePhase::Animation, "animation"},
+                             std::pair{FramePhase::Physics, "physics"}, std::pair{FramePhase::Render, "render"},
+                             std::pair{FramePhase::EndOfFrame, "endOfFrame"}})
+    w.addHook(phase, [&rec, name = std::string(name)] { rec.push_back("hook:" + name); });
+  Probe& p = addProbe(SceneObject::create("P"), "p");
+  auto routine = [](std::vector<std::string>& r) -> engine::Routine {
+    co_await engine::NextFrame{};
+    r.push_back("routine:next");
+    co_await engine::EndOfFrame{};
+    r.push_back("routine:endOfFrame");
+  };
+  p.startRoutine(routine(rec));
+  p.invoke("call", 0.0f, [&rec] { rec.push_back("invoke"); });
+  SceneObject& doomed = SceneObject::create("Doomed");
+  doomed.setActive(false);
+  addProbe(doomed, "d");
+  p.onUpdateAction = [&doomed](Probe&) { SceneObject::destroy(&doomed); };
+  takeRecord();
+  step(1, 0.025);
+  EXPECT_EQ(takeRecord(), (Strings{"hook:input", "p:start", "p:fixed", "p:update", "routine:next", "invoke",
+                                   "hook:animation", "p:late", "hook:physics", "hook:render", "p:overlay",
+                                   "routine:endOfFrame", "hook:endOfFrame", "d:destroy"}));
+}
+
+TEST_F(Lifecycle, HooksMayRemoveThemselvesAndAddOthers) {
+  auto& rec = rrtest::hookRecord();
+  World& w = World::get();
+  World::HookId self = 0;
+  self = w.addHook(FramePhase::Render, [&] {
+    rec.push_back("once");
+    w.removeHook(self);
+    w.addHook(FramePhase::Render, [&rec, pad = std::string(64, 'x')] { rec.push_back("added"); });
+  });
+  step(3);
+  EXPECT_EQ(takeRecord(), (Strings{"once", "added", "added", "added"}));
+}
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ struct TimingCase {
   double dt;
   Strings expected;  // after 1 s of frames
 };
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineTiming : public Routines, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -133,6 +135,17 @@ TEST_F(Routines, StopAllFromInsideARoutineEndsEveryRoutineOfTheOwner) {
   EXPECT_EQ(engine::World::get().routineCount(), 0u);
 }
 
+TEST_F(Routines, StoppingOneRoutineLeavesTheOthers) {
+  engine::RoutineHandle a = host->startRoutine(everyFrame(10));
+  engine::RoutineHandle b = host->startRoutine(waitSeconds(0.05f));
+  host->stopRoutine(a);
+  EXPECT_FALSE(a.running());
+  EXPECT_TRUE(b.running());
+  step(5);
+  EXPECT_EQ(g_steps, (Strings{"tick@0", "begin@0", "end@3"}));
+  EXPECT_FALSE(b.running());
+}
+
 TEST_F(Routines, UntilWaitsForItsCondition) {
   bool flag = false;
   host->startRoutine(until(flag));
@@ -152,6 +165,17 @@ TEST_F(Routines, ScaledWaitsStandStillAtTimeScaleZero) {
   Time::setTimeScale(1.0f);
   step(8);
   EXPECT_EQ(g_steps, (Strings{"begin@0", "end@38", "invoke@38"}));
+
+  // Real-time waits go on at scale zero.
+  Time::setTimeScale(0.0f);
+  g_steps.clear();
+  auto realWait = []() -> Routine {
+    co_await engine::WaitForSecondsRealtime{0.25f};
+    mark("real");
+  };
+  host->startRoutine(realWait());
+  step(16);
+  EXPECT_EQ(g_steps, (Strings{"real@53"}));
 }
 
 // Ends of the owner while a routine waits: the routine never resumes.
@@ -160,6 +184,7 @@ struct OwnerCase {
   void (*act)(Probe& owner);
   bool keepsRunning;
 };
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 
 class RoutineOwner : public Routines, public ::testing::WithParamInterface<OwnerCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
@@ -59,4 +60,24 @@ TEST_F(Singletons, ScheduledWorkOfADormantComponentEndsWithIt) {
   EXPECT_EQ(engine::World::get().invokeCount(), 0u);
 }
 
+}  // namespace
+
+namespace {
+engine::Event<> g_hubEvent{"HubEvent"};
+
+// What a careless component leaves behind is what the test world's teardown reports.
+TEST_F(Singletons, TheTestWorldReportsWhatOutlivesTheScenes) {
+  class Careless : public engine::Cloneable<Careless> {
+   public:
+    void onHub() {}
+  };
+  Careless& c = SceneObject::create("GameManager").addComponent<Careless>();
+  g_hubEvent.subscribe(&c, &Careless::onHub);
+  Manager m;
+  Manager::slot().set(&m);
+  EXPECT_EQ(leftovers(), "singleton slot GameManager is set; event HubEvent has 1 listener(s); ");
+  Manager::slot().release(&m);
+  g_hubEvent.clear();
+  EXPECT_EQ(leftovers(), "");
+}
 }  // namespace

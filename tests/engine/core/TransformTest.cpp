@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -96,6 +98,22 @@ TEST_F(Transforms, ReparentingKeepsTheWorldOrTheLocalPlacement) {
       expectNear(t.localScale(), {1, 1, 1});
     }
   }
+}
+
+// A parent scaled to zero (a widget about to grow) flattens its children but never makes
+// their placement infinite.
+TEST_F(Transforms, AParentScaledToZeroKeepsPlacementsFinite) {
+  parent->setLocalScale({0, 0, 0});
+  Transform& t = SceneObject::create("Loose").transform();
+  t.setPosition({5, 5, 5});
+  t.setParent(parent, true);
+  for (float v : {t.localPosition().x, t.localPosition().y, t.localPosition().z}) EXPECT_TRUE(std::isfinite(v));
+  expectNear(t.localScale(), {1, 1, 1});
+  expectNear(t.position(), {1, 2, 3});
+  child->setPosition({9, 9, 9});
+  expectNear(child->localPosition(), {0, 0, 0});
+  parent->setLocalScale({1, 1, 1});
+  expectNear(t.lossyScale(), {1, 1, 1});
 }
 
 TEST_F(Transforms, ParentingUnderOwnDescendantIsRefused) {

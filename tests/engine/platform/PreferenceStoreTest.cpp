@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SystemInfo.h"
 #include "tests/support/WorldTest.h"
@@ -257,4 +259,25 @@ TEST_F(Prefs, TheLanguageComesFromTheEnvironment) {
   EXPECT_EQ(engine::SystemInfo::languageCode(), "ko");
 }
 
+}  // namespace
+
+namespace {
+// Writes its state as the application is suspended.
+class Saver : public engine::Cloneable<Saver> {
+ protected:
+  void onApplicationPause(bool paused) override {
+    if (paused) engine::PreferenceStore::setInt("_lastPausedRun", 12);
+  }
+};
+
+TEST_F(Prefs, WhatComponentsWriteOnSuspendIsSaved) {
+  engine::Application::setFlushHandler([] { engine::PreferenceStore::save(); });
+  loadScene("Run", [](engine::Scene&) { engine::SceneObject::create("Saver").addComponent<Saver>(); });
+  step();
+  pauseApp(true);
+  EXPECT_EQ(Store::pendingWrites(), 0u);
+  Store::reset();  // killed while suspended
+  Store::open(storeDir());
+  EXPECT_EQ(Store::getInt("_lastPausedRun"), 12);
+}
 }  // namespace

@@ -58,6 +58,7 @@ TEST_F(ResourceFiles, FindsByPathWithoutExtensionWhateverTheCase) {
       {"Fonts/tamber", {"png", "fnt"}, "png"},
       {"Fonts/tamber", {"fnt"}, "info face=tamber"},
       {"Fonts/tamber", {"ogg"}, nullptr},
+      {"Fonts/tamber", {}, "info face=tamber"},  // any extension: the first by name
       {"Shared", {"txt"}, "from data"},
       {"Atlas/menu2x", {"json"}, "{}"},
       {"Audio/Music/8", {}, nullptr},

@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -12,7 +13,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "engine/platform/Resources.h"
 #include "tests/support/WorldTest.h"
+
+#include <stb_image_write.h>
+#include <fstream>
 
 using namespace engine;
 
@@ -63,6 +68,19 @@ TEST_F(NullRender, CamerasDrawByDepthAndSeeOnlyTheirLayers) {
   // Opaque first, then transparent from far to near.
   EXPECT_EQ(order, (std::vector<std::string>{"WorldCam:wall", "WorldCam:far", "WorldCam:near", "UICam:button"}));
   EXPECT_EQ(rec().draws()[0].indexCount, 36u);
+}
+
+TEST_F(NullRender, TextureCamerasDrawBeforeScreenCamerasAndOnDemand) {
+  camera("Screen", -5, ~0u);
+  Camera& rt = camera("Mirror", 10, ~0u);
+  rt.setTargetTexture(std::make_shared<RenderTexture>(32, 32));
+  box("b", {}, 0, Material::create("Unlit/Texture"));
+  step();
+  EXPECT_EQ(rec().cameraOrder(), (std::vector<std::string>{"Mirror", "Screen"}));
+  rt.setEnabled(false);
+  step();
+  rt.render();
+  EXPECT_EQ(rec().cameraOrder(), (std::vector<std::string>{"Screen", "Mirror"}));
 }
 
 TEST_F(NullRender, DisabledRenderersAndCamerasLeaveTheDrawList) {
@@ -170,6 +188,29 @@ TEST_F(NullRender, ParticlesBurstAgeAndStop) {
   EXPECT_EQ(ps.particleCount(), 0u);
 }
 
+TEST_F(NullRender, TexturesLoadThroughResourcesBottomRowFirst) {
+  rrtest::TempDir root;
+  std::filesystem::create_directories(root.path() / "UI");
+  // 2x2: top row red, green; bottom row blue, white (PNG rows are stored top first).
+  const uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  ASSERT_TRUE(stbi_write_png((root.path() / "UI" / "Tiles.png").string().c_str(), 2, 2, 4, px, 8));
+  std::ofstream(root.path() / "UI" / "Broken.png") << "not a png";
+  Resources::setRoots({root.path()});
+  Resources::clearCache<Texture>();
+  auto t = Resources::load<Texture>("ui/tiles");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->width(), 2);
+  EXPECT_EQ(t->height(), 2);
+  EXPECT_EQ(t->name(), "Tiles");
+  EXPECT_EQ(t->getPixel(0, 1), Color::red());
+  EXPECT_EQ(t->getPixel(0, 0), Color::blue());
+  EXPECT_EQ(Resources::load<Texture>("UI/Tiles"), t);  // cached
+  EXPECT_FALSE(Resources::load<Texture>("UI/Broken"));
+  EXPECT_TRUE(log.contains("could not read the image"));
+  EXPECT_FALSE(Resources::load<Texture>("UI/Missing"));
+  Resources::clearCache<Texture>();
+}
+
 TEST(MeshBuilder, ShapesAreClosedAndFaceOutwards) {
   struct Case {
     const char* name;
@@ -202,6 +243,22 @@ TEST(MeshBuilder, ShapesAreClosedAndFaceOutwards) {
   EXPECT_NEAR(arc->boundsMax().x, 11, 1e-4);
   EXPECT_NEAR(arc->boundsMax().z, 11, 1e-4);
   for (const auto& n : arc->normals()) EXPECT_EQ(n, (Vector3{0, 1, 0}));
+}
+
+TEST(LayerMask, NamesAndMasks) {
+  LayerMask::reset();
+  EXPECT_EQ(LayerMask::nameToLayer("UI"), 5);
+  EXPECT_TRUE(LayerMask::define(8, "MenuLayer"));
+  EXPECT_TRUE(LayerMask::define(9, "UILayer"));
+  EXPECT_FALSE(LayerMask::define(10, "MenuLayer"));  // one layer per name
+  EXPECT_FALSE(LayerMask::define(32, "Far"));
+  EXPECT_EQ(LayerMask::nameToLayer("MenuLayer"), 8);
+  EXPECT_EQ(LayerMask::nameToLayer("Nowhere"), -1);
+  EXPECT_EQ(LayerMask::layerToName(9), "UILayer");
+  EXPECT_EQ(LayerMask::layerToName(40), "");
+  EXPECT_EQ(LayerMask::getMask({"Default", "MenuLayer", "Nowhere"}), (1u << 0) | (1u << 8));
+  LayerMask::reset();
+  EXPECT_EQ(LayerMask::nameToLayer("MenuLayer"), -1);
 }
 
 TEST(Fog, FactorFollowsTheMode) {

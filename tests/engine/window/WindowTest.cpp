@@ -2,20 +2,29 @@
 #include <stb_image.h>
 
 #include <cstdlib>
+#include <atomic>
 #include <chrono>
+#include <new>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/app/PlatformDriver.h"
+#include "engine/platform/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "tests/engine/window/AllocationCounter.h"
 #include "tests/scenes/TestScene.h"
 #include "tests/scenes/XvfbServer.h"
 #include "tests/support/WorldTest.h"
@@ -63,10 +72,11 @@ class Window : public rrtest::WorldTest {
     WorldTest::TearDown();
   }
   // One frame as the game loop runs it; the back buffer is read before presenting.
-  void frame() {
+  void frame(const std::function<void()>& beforePresent = {}) {
     driver_->pollEvents();
     World::get().runFrame(driver_->frameDelta());
     ASSERT_TRUE(Graphics::readScreen(px_, w_, h_));
+    if (beforePresent) beforePresent();
     driver_->endFrame();
   }
   // Pixel with the origin at the top left of the whole drawable.
@@ -99,7 +109,7 @@ class Window : public rrtest::WorldTest {
 
 TEST_F(Window, KnownScenePixelsAndItsScreenshot) {
   resizeTo(540, 960);
-  TestScene::build(50);
+  TestScene scene = TestScene::build(50);
   for (int i = 0; i < 3; ++i) frame();
   ASSERT_EQ(w_, 540);
   ASSERT_EQ(h_, 960);
@@ -111,9 +121,15 @@ TEST_F(Window, KnownScenePixelsAndItsScreenshot) {
   Rgb near = at(40, 900);
   EXPECT_GT(std::abs(near.r - 204) + std::abs(near.g - 191) + std::abs(near.b - 153), 60) << "near ground is clear";
 
+  // The atlas mesh updated in place: quad 0 now shows the green cell.
+  for (int k = 0; k < 4; ++k) scene.atlasMesh->editUV()[static_cast<size_t>(k)].x += 0.5f;
+  scene.atlasMesh->markChanged();
   rrtest::TempDir dir;
   std::string file = (dir.path() / "shot.png").string();
-  ASSERT_TRUE(Graphics::writeScreenshot(file));
+  bool written = false;
+  frame([&] { written = Graphics::writeScreenshot(file); });  // as the game loop does: before presenting
+  expectNear(at(static_cast<int>(red.center().x), static_cast<int>(red.center().y)), Color::green(), 3, "updated quad");
+  ASSERT_TRUE(written);
   if (const char* keep = std::getenv("RR_KEEP_SHOT")) std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
   int w = 0, h = 0, n = 0;
   stbi_set_flip_vertically_on_load(0);
@@ -122,8 +138,8 @@ TEST_F(Window, KnownScenePixelsAndItsScreenshot) {
   EXPECT_EQ(w, 540);
   EXPECT_EQ(h, 960);
   size_t i = (static_cast<size_t>(red.center().y) * 540 + static_cast<size_t>(red.center().x)) * 4;
-  EXPECT_GT(img[i], 250);
-  EXPECT_LT(img[i + 1], 5);
+  EXPECT_LT(img[i], 5);
+  EXPECT_GT(img[i + 1], 250);
   stbi_image_free(img);
 }
 
@@ -162,6 +178,76 @@ TEST_F(Window, OverlayAndRenderTexture) {
   expectNear(at(225, 320), Color::green(), 0, "overlay");
   expectNear(at(190, 320), Graphics::defaultClearColor(), 1, "outside it");
   expectNear(at(225, 345), Graphics::defaultClearColor(), 1, "below it");
+}
+
+TEST_F(Window, SteadyFramesAllocateNothing) {
+  resizeTo(540, 960);
+  TestScene::build(200, true);
+  struct Painter : Cloneable<Painter> {
+    std::shared_ptr<Texture> tex = Texture::solid(Color::green(), 2, "green");
+    void onOverlay() override { Graphics::drawTexture(Rect(10, 10, 20, 20), *tex); }
+  };
+  SceneObject::create("painter").addComponent<Painter>();
+  auto plain = [] {
+    driver_->pollEvents();
+    World::get().runFrame(driver_->frameDelta());
+    driver_->endFrame();
+  };
+  for (int i = 0; i < 5; ++i) plain();
+  rrtest::g_allocations = 0;
+  rrtest::g_counting = true;
+  void* (*volatile allocate)(std::size_t) = ::operator new;  // the counter itself works
+  ::operator delete(allocate(8));
+  EXPECT_EQ(rrtest::g_allocations.exchange(0), 1);
+  for (int i = 0; i < 10; ++i) plain();
+  rrtest::g_counting = false;
+  EXPECT_EQ(rrtest::g_allocations.load(), 0);
+}
+
+TEST_F(Window, FocusLossPausesAndCloseQuits) {
+  struct Listener : Cloneable<Listener> {
+    std::vector<bool> pauses;
+    void onApplicationPause(bool p) override { pauses.push_back(p); }
+  };
+  for (int i = 0; i < 5; ++i) {  // let the window's start-up events (shown, focus) pass
+    frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  Application::setPaused(false);
+  auto& l = SceneObject::create("listener").addComponent<Listener>();
+  auto push = [](Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  };
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = 100;
+  press.button.y = 100;
+  SDL_PushEvent(&press);
+  frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  push(SDL_WINDOWEVENT_FOCUS_LOST);
+  push(SDL_WINDOWEVENT_MINIMIZED);
+  frame();
+  EXPECT_TRUE(Application::isPaused());
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Canceled);  // a held finger does not outlive the focus
+  frame();
+  EXPECT_TRUE(Application::isPaused());  // nothing resumes by itself
+  push(SDL_WINDOWEVENT_RESTORED);
+  push(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frame();
+  EXPECT_FALSE(Application::isPaused());
+  EXPECT_EQ(l.pauses, (std::vector<bool>{true, false}));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  frame();
+  EXPECT_TRUE(Application::quitRequested());
+  Application::reset();
 }
 
 }  // namespace

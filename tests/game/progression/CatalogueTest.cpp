@@ -39,6 +39,8 @@ TEST_F(ProgressionCatalogue, BuiltAsDesigned) {
   EXPECT_EQ(Upgrade("50320").m_tokenCost, 0);
   EXPECT_EQ(Upgrade("50316").m_tokenCost, 1000);
   EXPECT_EQ(Upgrade("50318").upgradeDescs().size(), 6u);
+  EXPECT_EQ(Upgrade("50320").upgradeDescs().size(), 3u);
+  EXPECT_EQ(Upgrade("50320").upgradeDescs().back(), "_BABY_HEAD_DESC_4_");
   EXPECT_EQ(AllItemData::GetMiscUpgradeItemsCount(), 1);
   EXPECT_EQ(AllItemData::GetMiscUpgradeItem(1), nullptr);
   EXPECT_EQ(AllItemData::GetMiscUpgradeItem(0)->m_tokenCost, 2500);

@@ -20,7 +20,7 @@ UpgradableItem EagleLike() {
 
 TEST(ProgressionItemRecords, UpgradePriceFollowsTheLevelsOwned) {
   UpgradableItem u = EagleLike();
-  const std::pair<int, int> cases[] = {{0, 500}, {2, 1000}, {5, 30000}, {6, 30000}, {9, 30000}};
+  const std::pair<int, int> cases[] = {{0, 500}, {1, 500}, {2, 1000}, {5, 30000}, {6, 30000}, {9, 30000}};
   for (auto [owned, price] : cases) {
     u.upgradesOwned(owned);
     EXPECT_EQ(u.m_tokenCost, price) << owned;

@@ -5,7 +5,9 @@
 #include <functional>
 #include <limits>
 
+#include "engine/core/SceneObject.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/core/GameManager.h"
 #include "game/progression/AllItemData.h"
 #include "game/progression/AllLevelData.h"
 #include "game/progression/PlayerData.h"
@@ -284,6 +286,23 @@ TEST_F(ProgressionProfile, AllTimeEncountersSurviveTheRunReset) {
   EXPECT_EQ(P::RoundMalvornEncounterCount(), 1);
   EXPECT_EQ(P::AllTimeBossEncounters(), 3);
   EXPECT_EQ(PreferenceStore::getInt("_allTimeBossEncounters"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressionProfile, TheGameManagersFirstStartGrantsOnceThroughTheRealStore) {
+  for (int launch = 1; launch <= 2; ++launch) {
+    SCOPED_TRACE("launch " + std::to_string(launch));
+    engine::SceneObject::create("GameManager").addComponent<game::GameManager>();
+    step(1);
+    EXPECT_EQ(P::AllTimeAppLaunches(), launch);
+    EXPECT_EQ(P::playerTokens(), launch == 1 ? 250 : 240);
+    P::playerTokens(P::playerTokens() - 10);
+    P::SavePersistentData();
+    Relaunch();
+  }
 }
 
 }  // namespace

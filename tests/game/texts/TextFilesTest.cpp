@@ -3,8 +3,8 @@
 // item or mission name makes its saved record read as absent on the next start), and the
 // numbers a text states (thresholds, seconds, prices) survive translation.
 //
-// The reader below follows the text file format on its own, so that the data can be
-// checked before and apart from the game's loader.
+// Texts are read with the game's own parser; a small line reader beside it spots what a
+// table cannot show (a key without a text line, a key given twice).
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,13 @@
 #include <vector>
 
 #include "engine/platform/Resources.h"
+#include "game/progression/AllItemData.h"
+#include "game/progression/AllLevelData.h"
+#include "game/progression/AllMissionData.h"
+#include "game/progression/LocalTextFiles.h"
+#include "game/progression/LocalTextManager.h"
+#include "game/progression/PurchasableGadgetItem.h"
+#include "game/progression/UpgradableItem.h"
 #include "tests/support/WorldTest.h"
 
 namespace {
@@ -151,10 +158,10 @@ fs::path fileOf(const std::string& language, const std::string& file) {
   return rrtest::sourceDir() / "data" / "StreamingAssets" / language / (file + ".txt");
 }
 
-// One loaded file: its pairs in order, and the format faults found on the way.
+// One loaded file: the game's table of it (sorted here for stable messages), and the format
+// faults found on the way.
 struct LoadedFile {
   bool exists = false;
-  std::vector<Pair> pairs;
   std::map<std::string, std::string> table;
   std::vector<std::string> faults;
 };
@@ -171,11 +178,12 @@ LoadedFile load(const std::string& language, const std::string& file) {
   if (content.find('\r') != std::string::npos) f.faults.push_back("holds a carriage return");
   if (content.empty() || content.back() != '\n') f.faults.push_back("does not end with a line feed");
   bool dangling = false;
-  f.pairs = readPairs(content, &dangling);
-  if (dangling) f.faults.push_back("ends with a key that has no text line");
-  for (const Pair& p : f.pairs) {
-    if (!f.table.emplace(p.key, p.text).second) f.faults.push_back("key " + p.key + " occurs twice");
+  std::set<std::string> seen;
+  for (const Pair& p : readPairs(content, &dangling)) {
+    if (!seen.insert(p.key).second) f.faults.push_back("key " + p.key + " occurs twice");
   }
+  if (dangling) f.faults.push_back("ends with a key that has no text line");
+  for (const auto& [key, text] : game::LocalTextManager::FillHashTable(content)) f.table.emplace(key, text);
   return f;
 }
 
@@ -252,6 +260,12 @@ TEST(TextsReader, FollowsTheLineFormat) {
     for (const Pair& p : got) flat.emplace_back(p.key, p.text);
     EXPECT_EQ(flat, c.pairs) << c.name;
     EXPECT_EQ(dangling, c.dangling) << c.name;
+    // The game's parser reads the same pairs.
+    auto table = game::LocalTextManager::FillHashTable(c.content);
+    std::vector<std::pair<std::string, std::string>> parsed(table.begin(), table.end());
+    std::sort(parsed.begin(), parsed.end());
+    std::sort(flat.begin(), flat.end());
+    EXPECT_EQ(parsed, flat) << c.name;
   }
 }
 
@@ -276,8 +290,8 @@ TEST(TextsEnglish, HoldEveryKeyTheGameLooksUp) {
     for (const std::string& k : keys) {
       if (!f.table.count(k)) faults.push_back(where("English", file) + ": missing key " + k);
     }
-    for (const Pair& p : f.pairs) {
-      if (!keys.count(p.key)) faults.push_back(where("English", file) + ": key " + p.key + " is used by nothing");
+    for (const auto& [key, text] : f.table) {
+      if (!keys.count(key)) faults.push_back(where("English", file) + ": key " + key + " is used by nothing");
     }
   }
   expectNoFaults(faults);
@@ -314,6 +328,68 @@ TEST_F(TextsResources, EveryFileIsFoundByTheGamesPaths) {
   expectNoFaults(faults);
 }
 
+// The real loader, catalogue, missions and levels over the data: every text the game takes
+// from the files is found under the key the code forms (a text that still reads as a key
+// means the code and the files disagree).
+class TextsInGame : public rrtest::WorldTest {};
+
+TEST_F(TextsInGame, EveryLanguageGivesTheCodeATextForEachKey) {
+  using game::LocalTextManager;
+  auto looksLikeKey = [](const std::string& t) {
+    return t.empty() || (t.size() > 2 && t.front() == '_' && t.back() == '_');
+  };
+  const std::set<std::string> uiKeys = expectedKeys()["UI"];
+  std::vector<std::string> faults;
+  useGameResources();
+  game::AllItemData::Init();
+  for (size_t lang = 0; lang < kLanguages.size(); ++lang) {
+    // A language change reloads every table and re-reads the catalogue, mission and level texts.
+    LocalTextManager::ChangeLanguage(static_cast<int>(lang) + 1);
+    LocalTextManager::LoadAllLanguageFiles(nullptr);
+    const std::string& language = kLanguages[lang];
+    auto check = [&](const std::string& what, const std::string& text) {
+      if (looksLikeKey(text)) faults.push_back(language + ": " + what + " reads \"" + text + "\"");
+    };
+    for (auto* c : game::AllItemData::GetCharacterItems()) check("character " + c->UID(), c->m_name);
+    for (int i = 0; i < game::AllItemData::GetGadgetCount(); ++i) {
+      const game::PurchasableGadgetItem* g = game::AllItemData::GetGadgetItem(i);
+      check("gadget " + g->UID() + " name", g->m_name);
+      check("gadget " + g->UID() + " description", g->m_desc);
+      check("gadget " + g->UID() + " upgrade text", g->m_upgradeExtraText);
+    }
+    for (int i = 0; i < game::AllItemData::GetUpgradeCount(); ++i) {
+      const game::UpgradableItem* u = game::AllItemData::GetUpgradableItem(i);
+      check("upgrade " + u->UID() + " name", u->m_name);
+      check("upgrade " + u->UID() + " description", u->m_desc);
+      for (const std::string& t : u->upgradeTitles()) check("upgrade " + u->UID() + " title", t);
+      for (const std::string& d : u->upgradeDescs()) check("upgrade " + u->UID() + " level description", d);
+    }
+    for (int i = 0; i < game::AllItemData::GetMiscUpgradeItemsCount(); ++i) {
+      const game::PurchasableItem* m = game::AllItemData::GetMiscUpgradeItem(i);
+      check("item " + m->UID() + " name", m->m_name);
+      check("item " + m->UID() + " description", m->m_desc);
+    }
+    for (const auto& m : game::AllMissionData::m_allMissions) {
+      check(m->Key() + " name", m->m_name);
+      check(m->Key() + " description", m->m_desc);
+    }
+    for (const auto& l : game::AllLevelData::m_allLevels) check(l->Key() + " title", l->m_title);
+    for (int n = 1; n <= game::LocalTextFiles::NUMBERTOLLIVERTIP; ++n) {
+      std::string key = std::string(game::LocalTextFiles::TOLLIVERTIP) + std::to_string(n) + "_";
+      check(key, LocalTextManager::GetTolliverText(key));
+    }
+    for (int n = 1; n <= game::LocalTextFiles::NUMBERTOLLIVERSTORY; ++n) {
+      std::string key = std::string(game::LocalTextFiles::TOLLIVERSTORY) + std::to_string(n) + "_";
+      check(key, LocalTextManager::GetTolliverText(key));
+    }
+    for (const std::string& key : uiKeys) check(key, LocalTextManager::GetUIText(key));
+    for (const char* key : {"_GADGET_STORE_DESC_", "_GADGET_SUPERCHARGE_", "_OWNED_"}) {
+      check(key, LocalTextManager::GetStoreItemText(key));
+    }
+  }
+  expectNoFaults(faults);
+}
+
 class TextsOfLanguage : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TextsOfLanguage, FilesFollowTheFormat) {
@@ -330,11 +406,11 @@ TEST_P(TextsOfLanguage, HaveExactlyTheKeysOfEnglish) {
     LoadedFile english = load("English", file);
     LoadedFile mine = load(GetParam(), file);
     if (!mine.exists) continue;  // reported by the format check
-    for (const Pair& p : english.pairs) {
-      if (!mine.table.count(p.key)) faults.push_back(where(GetParam(), file) + ": missing key " + p.key);
+    for (const auto& [key, text] : english.table) {
+      if (!mine.table.count(key)) faults.push_back(where(GetParam(), file) + ": missing key " + key);
     }
-    for (const Pair& p : mine.pairs) {
-      if (!english.table.count(p.key)) faults.push_back(where(GetParam(), file) + ": stray key " + p.key);
+    for (const auto& [key, text] : mine.table) {
+      if (!english.table.count(key)) faults.push_back(where(GetParam(), file) + ": stray key " + key);
     }
   }
   expectNoFaults(faults);
@@ -347,7 +423,8 @@ TEST_P(TextsOfLanguage, NoTextIsEmptyOrPadded) {
     return !s.empty() && (space(s.front()) || space(s.back()));
   };
   for (const std::string& file : kFiles) {
-    for (const Pair& p : load(GetParam(), file).pairs) {
+    for (const auto& [key, text] : load(GetParam(), file).table) {
+      const Pair p{key, text};
       if (p.text.empty()) faults.push_back(where(GetParam(), file) + ": key " + p.key + " has an empty text");
       if (padded(p.key)) faults.push_back(where(GetParam(), file) + ": key \"" + p.key + "\" has surrounding spaces");
       if (padded(p.text)) faults.push_back(where(GetParam(), file) + ": text of " + p.key + " has surrounding spaces");
@@ -360,7 +437,8 @@ TEST_P(TextsOfLanguage, KeepTheNumbersAndPlaceholdersOfEnglish) {
   std::vector<std::string> faults;
   for (const std::string& file : kFiles) {
     LoadedFile english = load("English", file);
-    for (const Pair& p : load(GetParam(), file).pairs) {
+    for (const auto& [key, text] : load(GetParam(), file).table) {
+      const Pair p{key, text};
       auto it = english.table.find(p.key);
       if (it == english.table.end()) continue;
       if (numbersIn(p.text) != numbersIn(it->second)) {

@@ -1,0 +1,87 @@
+// Frames per second of the media layer's test scene (1,000 spinning lit boxes, fog and 300
+// atlas quads) in a window on a private Xvfb, at 540x960 and 1080x1920. Prints figures only.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/app/PlatformDriver.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSettings.h"
+#include "tests/scenes/TestScene.h"
+#include "tests/scenes/XvfbServer.h"
+
+namespace {
+
+rrtest::XvfbServer* g_xvfb = nullptr;
+
+void BM_TestSceneFrame(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const int boxes = static_cast<int>(state.range(2));
+  engine::LaunchOptions o;
+  o.width = w;
+  o.height = h;
+  o.mute = true;
+  auto driver = engine::makeWindowDriver();
+  if (!driver || !driver->start(o)) {
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  if (!engine::Graphics::isRealBackend()) {
+    state.SkipWithError("no OpenGL renderer");
+    driver->shutdown();
+    return;
+  }
+  engine::World::reset();
+  engine::Time::setTargetFrameRate(-1);
+  rrtest::TestScene::build(boxes, true);
+  engine::World& world = engine::World::get();
+  for (int i = 0; i < 10; ++i) {  // warm-up: uploads and shader compiles
+    driver->pollEvents();
+    world.runFrame(driver->frameDelta());
+    driver->endFrame();
+  }
+  glFinish();
+  for (auto _ : state) {
+    driver->pollEvents();
+    world.runFrame(driver->frameDelta());
+    driver->endFrame();
+  }
+  glFinish();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draws"] = static_cast<double>(engine::Graphics::lastFrameDrawCount());
+  engine::World::reset();
+  engine::RenderSettings::reset();
+  driver->shutdown();
+}
+BENCHMARK(BM_TestSceneFrame)
+    ->Args({540, 960, 1000})
+    ->Args({1080, 1920, 1000})
+    ->ArgNames({"w", "h", "boxes"})
+    ->UseRealTime()
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::string why;
+  if (!std::getenv("RR_BENCH_DISPLAY")) {
+    g_xvfb = new rrtest::XvfbServer;
+    if (!g_xvfb->start(why)) {
+      std::fprintf(stderr, "render bench: %s\n", why.c_str());
+      return 1;
+    }
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete g_xvfb;
+  return 0;
+}
