@@ -1,6 +1,10 @@
 #include "game/ui/UI.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "game/ui/UIPlatform.h"
 #include "game/ui/UIScreen.h"
@@ -22,6 +26,8 @@ void UI::resetStatics() {
 
 void UI::onCreate() {
   instance = this;
+  _audioSource = sceneObject().getComponent<engine::AudioSource>();
+  if (!_audioSource) _audioSource = &sceneObject().addComponent<engine::AudioSource>();
   const int W = UIScreen::width(), H = UIScreen::height();
   _uiCameraHolder = &engine::SceneObject::create("UICamera", &sceneObject());
   cameraSettings.orthographicSize = static_cast<float>(H / 2);
@@ -55,7 +61,16 @@ void UI::onCreate() {
   }
 }
 
-void UI::playSound(const std::string& clip) { UIPlatform::playSound(clip); }
+void UI::playSound(const std::string& clip) {
+  UIPlatform::playSound(clip);
+  if (!_audioSource || clip.empty()) return;
+  auto c = engine::Resources::load<engine::AudioClip>(clip);
+  if (!c) {
+    engine::Log::warning("the clip " + clip + " was not found in the Resource folder");
+    return;
+  }
+  _audioSource->playOneShot(c);
+}
 
 void UI::onDestroy() {
   if (instance == this) {

@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class AudioSource;
 class Camera;
 class SceneObject;
 }  // namespace engine
@@ -50,9 +51,10 @@ class UI : public engine::Cloneable<UI> {
 
   engine::SceneObject* _uiCameraHolder = nullptr;
   engine::Camera* _uiCamera = nullptr;
+  engine::AudioSource* _audioSource = nullptr;
   UICameraSettings cameraSettings;
 
-  // Plays the clip once; overlapping plays are allowed.
+  // Plays the clip (a resource path) once on the root's audio source; plays may overlap.
   void playSound(const std::string& clip);
 
   // Back to the state before any root started (scale factor 1).

@@ -36,6 +36,7 @@ class UIPlatform {
     // The touches of the current frame, device pixels.
     std::function<std::vector<UITouch>()> touches;
     std::function<std::optional<UITexture>(std::string_view)> loadTexture;
+    // Told of every UI sound (tests listen here; the root plays it on its audio source).
     std::function<void(const std::string&)> playSound;
   };
 

@@ -336,3 +336,20 @@ TEST_F(UITouchTest, ResizableNineSlice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UITouchTest, TouchDownSoundPlaysOnTheRoot) {
+  auto& tk = buildUI();
+  std::vector<std::string> played;
+  game::UIPlatform::sources().playSound = [&](const std::string& c) { played.push_back(c); };
+  game::UIButton* b = game::UIButton::create(&tk, "Button.png", "ButtonOver.png", 100, 200, 2);
+  b->touchDownSound = "Audio/02_UI/nope";
+  frame({at(P::Began, 110, 210)});
+  frame({at(P::Ended, 110, 210)});
+  EXPECT_EQ(played, (std::vector<std::string>{"Audio/02_UI/nope"}));
+  EXPECT_TRUE(log.contains("the clip Audio/02_UI/nope was not found in the Resource folder"));
+  ASSERT_NE(ui->_audioSource, nullptr);
+}
+
+}  // namespace
