@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "game/ui/LegacyGUITexture.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIPlatform.h"
@@ -17,6 +20,48 @@ namespace game {
 
 std::vector<UITextInstance*> UIHelper::m_numberAnimTxts;
 UITextInstance* UIHelper::m_animateTextInstance = nullptr;
+LegacyGUITexture* UIHelper::m_replacedTex = nullptr;
+std::shared_ptr<engine::Texture> UIHelper::m_oldBGTex;
+engine::Color UIHelper::m_oldBGColor;
+engine::Rect UIHelper::m_oldBGInset;
+
+engine::Routine UIHelper::TakeScreenshot2(LegacyGUITexture* target, std::function<void(bool)> done) {
+  co_await engine::EndOfFrame{};
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!target || !engine::Graphics::readScreen(rgba, w, h) || w <= 0 || h <= 0) {
+    if (done) done(false);
+    co_return;
+  }
+  // The screen reads top row first; textures keep the bottom row first.
+  const size_t row = static_cast<size_t>(w) * 4;
+  std::vector<uint8_t> flipped(rgba.size());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row), row,
+                flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(h - 1 - y) * row));
+  auto shot = std::make_shared<engine::Texture>(w, h, std::move(flipped), "Screenshot");
+  if (m_replacedTex != target) {
+    if (m_replacedTex) RemoveScreenshot();
+    m_replacedTex = target;
+    m_oldBGTex = target->texture;
+    m_oldBGColor = target->color;
+    m_oldBGInset = target->pixelInset;
+  }
+  target->texture = shot;
+  target->pixelInset = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  target->color = {m_oldBGColor.r - 0.2f, m_oldBGColor.g - 0.2f, m_oldBGColor.b - 0.2f, m_oldBGColor.a};
+  co_await engine::NextFrame{};
+  if (done) done(true);
+}
+
+void UIHelper::RemoveScreenshot() {
+  if (!m_replacedTex) return;
+  m_replacedTex->texture = m_oldBGTex;
+  m_replacedTex->color = m_oldBGColor;
+  m_replacedTex->pixelInset = m_oldBGInset;
+  m_replacedTex = nullptr;
+  m_oldBGTex.reset();
+}
 
 engine::Routine UIHelper::AnimateLetters(float tick, std::function<void(bool)> onDone) {
   co_await AnimateLettersWithPaging(tick, 0.5f, 0, std::move(onDone));

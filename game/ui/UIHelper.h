@@ -1,9 +1,16 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace game {
 
@@ -52,6 +59,16 @@ class UIHelper {
   static void PositionSpriteGroupAroundCenter(std::vector<UISprite*>& sprites, class UIToolkit* toolkit, int topOffset,
                                               int centerXOffset, const std::string& imageName, int step, float scale,
                                               int depth, class UIObject* parent);
+  // The screen as a dimmed picture in an overlay texture, until RemoveScreenshot. A second
+  // screenshot keeps the first one's saved image and colour, so the remove restores them.
+  static class LegacyGUITexture* m_replacedTex;
+  static std::shared_ptr<engine::Texture> m_oldBGTex;
+  static engine::Color m_oldBGColor;
+  static engine::Rect m_oldBGInset;
+  static engine::Routine TakeScreenshot2(class LegacyGUITexture* texture, std::function<void(bool)> completionHandler);
+  // Does nothing when no screenshot is shown.
+  static void RemoveScreenshot();
+
   static void ReorderSpriteArrayByLeftToRight(std::vector<UISprite*>& sprites);
   static bool UsesUHDAssets();
   static float InputDpi();

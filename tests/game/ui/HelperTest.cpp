@@ -4,6 +4,8 @@
 
 #include "game/ui/UIButton.h"
 #include "game/ui/UIAbstractContainer.h"
+#include "engine/render/Texture.h"
+#include "game/ui/LegacyGUITexture.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UILanguageManager.h"
 #include "game/ui/UISpacer.h"
@@ -63,6 +65,7 @@ class UIHelperWorldTest : public rrtest::UITest {
     font.reset();
     UIHelper::m_numberAnimTxts.clear();
     UIHelper::m_animateTextInstance = nullptr;
+    UIHelper::RemoveScreenshot();
     UITest::TearDown();
   }
   std::unique_ptr<game::UIText> font;
@@ -207,6 +210,32 @@ TEST_F(UIHelperWorldTest, SpriteGroupFansOutAndReorders) {
   UIHelper::ReorderSpriteArrayByLeftToRight(pips);
   EXPECT_LT(pips[0]->position().x, pips[1]->position().x);
   EXPECT_LT(pips[2]->position().x, pips[3]->position().x);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIHelperWorldTest, ScreenshotIntoAnOverlayAndBack) {
+  buildUI();
+  engine::SceneObject& o = engine::SceneObject::create("bgMask");
+  auto& mask = o.addComponent<game::LegacyGUITexture>();
+  auto original = engine::Texture::solid(engine::Color::green(), 2, "orig");
+  mask.texture = original;
+  UIHelper::RemoveScreenshot();  // none shown: nothing happens
+  std::vector<bool> done;
+  for (int i = 0; i < 2; ++i) {
+    ui->startRoutine(UIHelper::TakeScreenshot2(&mask, [&](bool ok) { done.push_back(ok); }));
+    step(3);
+  }
+  ASSERT_EQ(done.size(), 2u);
+  if (done[0]) {
+    EXPECT_NE(mask.texture, original);
+    EXPECT_NEAR(mask.color.r, 0.3f, 1e-6);  // dimmed once, not twice
+  }
+  UIHelper::RemoveScreenshot();
+  EXPECT_EQ(mask.texture, original);
+  EXPECT_FLOAT_EQ(mask.color.r, 0.5f);
 }
 
 }  // namespace
