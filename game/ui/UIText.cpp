@@ -368,8 +368,11 @@ std::u16string UIText::wrapText(const std::u16string& text, float s) const {
 }
 
 engine::Vector2 UIText::sizeForText(const std::string& text, float scale) const {
+  return sizeForText(toUtf16(text), scale);
+}
+
+engine::Vector2 UIText::sizeForText(const std::u16string& decoded, float scale) const {
   const float s = ScreenTextScale() * scale;
-  const std::u16string decoded = toUtf16(text);
   const std::u16string wrapped = wrapMode == UITextLineWrapMode::None ? std::u16string() : wrapText(decoded, s);
   const std::u16string& t = wrapMode == UITextLineWrapMode::None ? decoded : wrapped;
   GlyphCache glyphs{*this};
@@ -396,7 +399,7 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   engine::Transform& it = inst->client()->transform();
   it.setPosition({0.0f, 0.0f, 0.0f});
   const float s = ScreenTextScale() * scale;
-  const std::u16string decoded = toUtf16(inst->_text);
+  const std::u16string& decoded = inst->decodedText();
   const std::u16string wrapped = wrapMode == UITextLineWrapMode::None ? std::u16string() : wrapText(decoded, s);
   const std::u16string& str = wrapMode == UITextLineWrapMode::None ? decoded : wrapped;
   GlyphCache glyphs{*this};

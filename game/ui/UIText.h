@@ -69,6 +69,7 @@ class UIText {
   void updateAllTextInstances();
   engine::Vector2 sizeForText(const std::string& text) const { return sizeForText(text, 1.0f); }
   engine::Vector2 sizeForText(const std::string& text, float scale) const;
+  engine::Vector2 sizeForText(const std::u16string& text, float scale) const;
   UIToolkit* manager() const { return _manager; }
   static float ScreenTextScale();
 
