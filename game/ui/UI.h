@@ -6,8 +6,10 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class AudioSource;
+class Camera;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -48,9 +50,11 @@ class UI : public engine::Cloneable<UI> {
   static int scaleFactor;
 
   engine::SceneObject* _uiCameraHolder = nullptr;
+  engine::Camera* _uiCamera = nullptr;
+  engine::AudioSource* _audioSource = nullptr;
   UICameraSettings cameraSettings;
 
-  // Plays the clip once; overlapping plays are allowed.
+  // Plays the clip (a resource path) once on the root's audio source; plays may overlap.
   void playSound(const std::string& clip);
 
   // Back to the state before any root started (scale factor 1).

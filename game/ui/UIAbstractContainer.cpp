@@ -155,4 +155,65 @@ UIVerticalLayout::UIVerticalLayout(int spacing) : UIAbstractContainer(UILayoutTy
 }
 UIAbsoluteLayout::UIAbsoluteLayout() : UIAbstractContainer(UILayoutType::AbsoluteLayout, "UIAbsoluteLayout") {}
 
+UIVerticalPanel* UIVerticalPanel::create(const std::string& t, const std::string& m, const std::string& b) {
+  return create(UI::firstToolkit, t, m, b);
+}
+
+UIVerticalPanel* UIVerticalPanel::create(UIToolkit* manager, const std::string& t, const std::string& m,
+                                         const std::string& b) {
+  if (!manager) manager = UI::firstToolkit;
+  if (!manager) return nullptr;
+  return UIObject::create<UIVerticalPanel>(manager, t, m, b);
+}
+
+UIVerticalPanel::UIVerticalPanel(UIToolkit* manager, const std::string& t, const std::string& m, const std::string& b)
+    : UIAbstractContainer(UILayoutType::Vertical, "UIVerticalPanel") {
+  const UITextureInfo& top = manager->textureInfoForFilename(t);
+  const UITextureInfo& mid = manager->textureInfoForFilename(m);
+  manager->textureInfoForFilename(b);
+  _width = top.frame.width;
+  _topStripHeight = static_cast<int>(top.frame.height);
+  _topStrip = manager->addSprite(t, 0, 0, 5);
+  _middleStrip = manager->addSprite(m, 0, _topStripHeight, 5);
+  _bottomStrip = manager->addSprite(b, 0, 0, 5);
+  for (UISprite* s : {_topStrip, _middleStrip, _bottomStrip}) s->setParentUIObject(this);
+  // Built for a one-unit middle image that is stretched: its height stands for the bottom's.
+  _bottomStripHeight = static_cast<int>(mid.frame.height);
+}
+
+void UIVerticalPanel::setSizeToFit(bool v) {
+  _sizeToFit = v;
+  layoutChildren();
+}
+
+void UIVerticalPanel::addChild(std::initializer_list<UIObject*> children) {
+  for (UIObject* c : children)
+    if (c) c->setZIndex(zIndex() + 1);
+  UIAbstractContainer::addChild(children);
+}
+
+void UIVerticalPanel::setPosition(const engine::Vector3& p) {
+  UIObject::setPosition(p);
+  layoutChildren();
+}
+
+void UIVerticalPanel::setHidden(bool value) {
+  if (value == _hidden) return;
+  UIAbstractContainer::setHidden(value);
+  for (UISprite* s : {_topStrip, _middleStrip, _bottomStrip})
+    if (s) s->setHidden(value);
+}
+
+void UIVerticalPanel::layoutChildren() {
+  UIAbstractContainer::layoutChildren();
+  if (_suspendUpdates || !_middleStrip || !_bottomStrip) return;
+  matchSizeToContentSize();
+  const int minimum = _topStripHeight + _bottomStripHeight + _edgeInsets.top + _edgeInsets.bottom + 1;
+  const int h = _contentHeight > static_cast<float>(minimum) ? static_cast<int>(_contentHeight) : minimum;
+  // The stored (unscaled) width: multiplying by the scale here would compound on every layout.
+  _middleStrip->setSize(_middleStrip->_width, static_cast<float>(h - _topStripHeight - _bottomStripHeight + 3));
+  const engine::Vector3 lp = _bottomStrip->localPosition();
+  _bottomStrip->setLocalPosition({lp.x, -_contentHeight - static_cast<float>(_bottomStripHeight), lp.z});
+}
+
 }  // namespace game

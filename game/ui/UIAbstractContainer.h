@@ -77,4 +77,32 @@ class UIAbsoluteLayout : public UIAbstractContainer {
   UIAbsoluteLayout();
 };
 
+class UIToolkit;
+
+// A vertical layout framed by a three-strip background (top, stretched middle, bottom).
+class UIVerticalPanel : public UIAbstractContainer {
+ public:
+  static UIVerticalPanel* create(const std::string& topStrip, const std::string& middleStrip,
+                                 const std::string& bottomStrip);
+  static UIVerticalPanel* create(UIToolkit* manager, const std::string& topStrip, const std::string& middleStrip,
+                                 const std::string& bottomStrip);
+  UIVerticalPanel(UIToolkit* manager, const std::string& topStrip, const std::string& middleStrip,
+                  const std::string& bottomStrip);
+
+  UISprite* _topStrip = nullptr;
+  UISprite* _middleStrip = nullptr;
+  UISprite* _bottomStrip = nullptr;
+  int _topStripHeight = 0;
+  int _bottomStripHeight = 0;
+  bool _sizeToFit = true;
+  bool sizeToFit() const { return _sizeToFit; }
+  void setSizeToFit(bool v);
+
+  void addChild(std::initializer_list<UIObject*> children) override;
+  using UIAbstractContainer::addChild;
+  void setPosition(const engine::Vector3& p) override;
+  void setHidden(bool value) override;
+  void layoutChildren() override;
+};
+
 }  // namespace game

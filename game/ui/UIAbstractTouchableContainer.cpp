@@ -33,6 +33,17 @@ void takeOutOfToolkits(engine::SceneObject* o) {
     if (auto* s = dynamic_cast<UISprite*>(t); s && s->manager) s->manager->removeFromTouchables(t);
   for (size_t i = 0; i < o->childCount(); ++i) takeOutOfToolkits(o->child(i));
 }
+
+// Shows the part of a child inside the list: visible size in UI units, cut on one side.
+void cropChild(UISprite* child, float visibleWidth, float visibleHeight, UIClippingPlane plane) {
+  const engine::Vector3 sc = child->scale();
+  const float sx = sc.x != 0.0f ? sc.x : 1.0f, sy = sc.y != 0.0f ? sc.y : 1.0f;
+  child->beginUpdates();
+  child->setUvFrameClipped(
+      child->_uvFrame.rectClippedToBounds(visibleWidth / sx, visibleHeight / sy, plane, child->manager->textureSize));
+  child->setClippedSize(visibleWidth / sx, visibleHeight / sy, plane);
+  child->endUpdates();
+}
 }  // namespace
 
 UIAbstractTouchableContainer::UIAbstractTouchableContainer(UIToolkit* manager, UILayoutType t, int spacing,
@@ -76,6 +87,9 @@ void UIAbstractTouchableContainer::transformChanged() {
 }
 
 void UIAbstractTouchableContainer::layoutChildren() {
+  // Children added between beginUpdates and endUpdates are not placed yet: clipping them at
+  // their creation spot would hide them (for good, in a list that only hides).
+  if (_suspendUpdates) return;
   UIAbstractContainer::layoutChildren();
   clipToBounds();
 }
@@ -178,6 +192,7 @@ void UIAbstractTouchableContainer::onTouchBegan(const UITouch& touch, engine::Ve
   _deltaTouch = 0.0f;
   _isDragging = true;
   _velocities.clear();
+  ++touchGeneration;
   startOnManager(checkDelayedContentTouch());
 }
 
@@ -191,8 +206,9 @@ void UIAbstractTouchableContainer::onTouchEnded(const UITouch& touch, engine::Ve
 
 engine::Routine UIAbstractTouchableContainer::checkDelayedContentTouch() {
   auto alive = handle();
+  const int generation = touchGeneration;
   co_await engine::WaitForSeconds{CONTENT_TOUCH_DELAY};
-  if (!*alive) co_return;
+  if (!*alive || generation != touchGeneration) co_return;  // a later press owns the list now
   if (_isDragging && std::fabs(_deltaTouch) < TOUCH_MAX_DELTA_FOR_ACTIVATION) {
     const engine::Vector2 p{_lastTouch.position.x, static_cast<float>(UIScreen::height()) - _lastTouch.position.y};
     if (ITouchable* t = getButtonForScreenPosition(p)) {
@@ -313,28 +329,15 @@ void UIScrollableVerticalLayout::clipChild(UISprite* child) {
   const float cb = ct - h;
   const bool topIn = bottom < ct && ct < top;
   const bool botIn = bottom < cb && cb < top;
-  const engine::Vector3 sc = child->scale();
-  const float sx = sc.x != 0.0f ? sc.x : 1.0f, sy = sc.y != 0.0f ? sc.y : 1.0f;
   if (topIn && botIn) {
     if (child->clipped()) child->setClipped(false);
     child->manager->showSprite(child);
   } else if (topIn || botIn) {
-    child->beginUpdates();
     child->manager->showSprite(child);
-    float visible;
-    UIClippingPlane plane;
-    if (topIn) {
-      visible = ct - bottom;
-      plane = UIClippingPlane::Bottom;
-    } else {
-      visible = h - (ct - top);
-      plane = UIClippingPlane::Top;
-    }
-    const float w = child->width();
-    child->setUvFrameClipped(
-        child->_uvFrame.rectClippedToBounds(w / sx, visible / sy, plane, child->manager->textureSize));
-    child->setClippedSize(w / sx, visible / sy, plane);
-    child->endUpdates();
+    if (topIn)
+      cropChild(child, child->width(), ct - bottom, UIClippingPlane::Bottom);
+    else
+      cropChild(child, child->width(), h - (ct - top), UIClippingPlane::Top);
   } else {
     child->manager->hideSprite(child);
     child->setHiddenOutsideOfLayoutContainer(false);
@@ -342,34 +345,39 @@ void UIScrollableVerticalLayout::clipChild(UISprite* child) {
   recurseAndClipChildren(child);
 }
 
-void UIScrollableVerticalLayout::onTouchMoved(const UITouch& touch, engine::Vector2 pos) {
-  if (m_disableTouch) return;
-  const float dpi = UIPlatform::dpi();
-  const float k = dpi > 0.0f ? 3.0f * dpi / 160.0f : 1.0f;
-  const float dy = touch.deltaPosition.y;
-  _deltaTouch += k * dy;
+void UIAbstractTouchableContainer::dragBy(const UITouch& touch, engine::Vector2 pos, float d) {
+  _deltaTouch += d;
   _lastTouch = touch;
   if (_activeTouchable && std::fabs(_deltaTouch) > TOUCH_MAX_DELTA_FOR_ACTIVATION) dropActiveTouchable(touch, pos, true);
-  const float hgt = _touchFrame.height;
-  float c = _scrollPosition - k * dy;
+  const bool vertical = isVertical();
+  // Vertical lists scroll against the finger's upward movement, horizontal ones with it.
+  const float step = vertical ? -d : d;
+  const float size = vertical ? _touchFrame.height : _touchFrame.width;
+  const float content = vertical ? _contentHeight : _contentWidth;
+  const float endInset = vertical ? _minEdgeInset.y : _minEdgeInset.x;
+  float c = _scrollPosition + step;
   if (c > 0.0f) {
     _isDraggingPastExtents = true;
-    const float f = hgt > 0.0f ? std::pow(0.04f, c / hgt) : 1.0f;
-    c = _scrollPosition - f * k * dy;
+    c = _scrollPosition + (size > 0.0f ? std::pow(0.04f, c / size) : 1.0f) * step;
   } else {
-    _isDraggingPastExtents = c < _minEdgeInset.y;
-    if (_isDraggingPastExtents) {
-      const float f = hgt > 0.0f ? std::pow(0.04f, std::fabs(c + _contentHeight - hgt) / hgt) : 1.0f;
-      c = _scrollPosition - f * k * dy;
-    }
+    _isDraggingPastExtents = c < endInset;
+    if (_isDraggingPastExtents)
+      c = _scrollPosition + (size > 0.0f ? std::pow(0.04f, std::fabs(c + content - size) / size) : 1.0f) * step;
   }
   _scrollPosition = c;
   layoutChildren();
   const float dt = engine::Time::deltaTime();
   if (dt > 0.0f) {
     if (static_cast<int>(_velocities.size()) >= TOTAL_VELOCITY_SAMPLE_COUNT) _velocities.pop_front();
-    _velocities.push_back(k * dy / dt);
+    _velocities.push_back(d / dt);
   }
+}
+
+void UIScrollableVerticalLayout::onTouchMoved(const UITouch& touch, engine::Vector2 pos) {
+  if (m_disableTouch) return;
+  const float dpi = UIPlatform::dpi();
+  const float k = dpi > 0.0f ? 3.0f * dpi / 160.0f : 1.0f;
+  dragBy(touch, pos, k * touch.deltaPosition.y);
   if (k * std::fabs(_firstTouch.position.y - touch.position.y) > 2.0f) onScrollStartedMoveEvent.raise(this);
 }
 
@@ -381,6 +389,68 @@ void UIScrollableVerticalLayout::onTouchEnded(const UITouch& touch, engine::Vect
   }
   UIAbstractTouchableContainer::onTouchEnded(touch, pos, inside);
   if (onTouchEndedAction) onTouchEndedAction(this);
+}
+
+// ---------------------------------------------------------------------------------------
+
+UIScrollableHorizontalLayout::UIScrollableHorizontalLayout(int spacing) : UIScrollableHorizontalLayout(nullptr, spacing) {}
+UIScrollableHorizontalLayout::UIScrollableHorizontalLayout(UIToolkit* manager, int spacing)
+    : UIAbstractTouchableContainer(manager, UILayoutType::Horizontal, spacing, "UIScrollableHorizontalLayout") {}
+
+void UIScrollableHorizontalLayout::onTouchMoved(const UITouch& touch, engine::Vector2 pos) {
+  dragBy(touch, pos, touch.deltaPosition.x);
+}
+
+void UIScrollableHorizontalLayout::clipChild(UISprite* child) {
+  if (!child || !child->manager) return;
+  if (child->hidden() && child->hiddenOutsideOfLayoutContainer()) return;
+  const float fx = _touchFrame.x, fw = _touchFrame.width;
+  const float cx = child->position().x, w = child->width(), h = child->height();
+  const bool leftIn = fx <= cx && cx <= fx + fw;
+  const bool rightIn = fx <= cx + w && cx + w <= fx + fw;
+  if (leftIn && rightIn) {
+    if (child->clipped()) child->setClipped(false);
+    child->manager->showSprite(child);
+  } else if (leftIn || rightIn) {
+    child->manager->showSprite(child);
+    cropChild(child, leftIn ? fx + fw - cx : w + cx - fx, h, leftIn ? UIClippingPlane::Right : UIClippingPlane::Left);
+  } else {
+    child->manager->hideSprite(child);
+    child->setHiddenOutsideOfLayoutContainer(false);
+  }
+  recurseAndClipChildren(child);
+}
+
+UIScrollableVerticalLayoutNoClip::UIScrollableVerticalLayoutNoClip(int spacing, bool top, bool bottom)
+    : UIScrollableVerticalLayoutNoClip(nullptr, spacing, top, bottom) {}
+UIScrollableVerticalLayoutNoClip::UIScrollableVerticalLayoutNoClip(UIToolkit* manager, int spacing, bool top,
+                                                                   bool bottom)
+    : UIAbstractTouchableContainer(manager, UILayoutType::Vertical, spacing, "UIScrollableVerticalLayoutNoClip"),
+      m_clipTop(top), m_clipBot(bottom) {}
+
+void UIScrollableVerticalLayoutNoClip::onTouchMoved(const UITouch& touch, engine::Vector2 pos) {
+  dragBy(touch, pos, touch.deltaPosition.y);
+}
+
+void UIScrollableVerticalLayoutNoClip::clipChild(UISprite* child) {
+  if (!child || !child->manager || child->hidden()) return;
+  const float top = -_touchFrame.y, bottom = -(_touchFrame.y + _touchFrame.height);
+  const float ct = child->position().y, h = child->height(), cb = ct - h;
+  const bool topIn = bottom < ct && ct < top;
+  const bool botIn = bottom < cb && cb < top;
+  if (topIn && botIn) {
+    if (child->clipped()) child->setClipped(false);
+    child->setHidden(false);
+  } else if (topIn || botIn) {
+    child->setHidden(false);
+    if (topIn && m_clipBot)
+      cropChild(child, child->width(), ct - bottom, UIClippingPlane::Bottom);
+    else if (botIn && m_clipTop)
+      cropChild(child, child->width(), h - (ct - top), UIClippingPlane::Top);
+  } else if (m_clipTop || m_clipBot) {
+    child->setHidden(true);
+  }
+  recurseAndClipChildren(child);
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ class UIAbstractTouchableContainer : public UIAbstractContainer, public ITouchab
   engine::Rect _touchFrame;
   bool _highlighted = false;
   bool _allowTouchBeganWhenMovedOver = false;
+  // Counts touches begun on the list, so that a delayed touch acts only for its own press.
+  int touchGeneration = 0;
 
   UIAbstractTouchableContainer(UIToolkit* manager, UILayoutType layoutType, int spacing,
                                const std::string& name = "UIAbstractTouchableContainer");
@@ -81,6 +83,9 @@ class UIAbstractTouchableContainer : public UIAbstractContainer, public ITouchab
   engine::Routine scrollToInset(int target);
   bool isVertical() const { return _layoutType == UILayoutType::Vertical; }
   void startOnManager(engine::Routine r);
+  // One move of the finger along the list's axis: d is the scaled movement (UI units, up or
+  // right positive), with the elastic resistance past either end.
+  void dragBy(const UITouch& touch, engine::Vector2 pos, float d);
   void dropActiveTouchable(const UITouch& touch, engine::Vector2 pos, bool endIt);
 };
 
@@ -101,6 +106,27 @@ class UIScrollableVerticalLayout : public UIAbstractTouchableContainer {
   void clipChild(UISprite* child) override;
   void onTouchMoved(const UITouch& touch, engine::Vector2 touchPos) override;
   void onTouchEnded(const UITouch& touch, engine::Vector2 touchPos, bool inside) override;
+};
+
+// A horizontal list: the same mechanics along x.
+class UIScrollableHorizontalLayout : public UIAbstractTouchableContainer {
+ public:
+  explicit UIScrollableHorizontalLayout(int spacing);
+  UIScrollableHorizontalLayout(UIToolkit* manager, int spacing);
+  void clipChild(UISprite* child) override;
+  void onTouchMoved(const UITouch& touch, engine::Vector2 touchPos) override;
+};
+
+// A vertical list that crops children only on the sides it is told to, and hides those
+// wholly outside only when cropping is on.
+class UIScrollableVerticalLayoutNoClip : public UIAbstractTouchableContainer {
+ public:
+  bool m_clipTop = false;
+  bool m_clipBot = false;
+  UIScrollableVerticalLayoutNoClip(int spacing, bool clipTop, bool clipBottom);
+  UIScrollableVerticalLayoutNoClip(UIToolkit* manager, int spacing, bool clipTop, bool clipBottom);
+  void clipChild(UISprite* child) override;
+  void onTouchMoved(const UITouch& touch, engine::Vector2 touchPos) override;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/UIButton.h"
 
 #include "game/ui/UI.h"
+#include "game/ui/UIAnimation.h"
 #include "game/ui/UIToolkit.h"
 
 namespace game {
@@ -13,17 +14,22 @@ engine::Rect frameAt(UIToolkit* m, const std::string& filename, int x, int y) {
 UIToolkit* orFirst(UIToolkit* m) { return m ? m : UI::firstToolkit; }
 }  // namespace
 
+namespace {
+template <class T>
+T* makeButton(UIToolkit* manager, const std::string& f, const std::string& hf, int x, int y, int depth) {
+  manager = orFirst(manager);
+  if (!manager) return nullptr;
+  const engine::Rect frame = frameAt(manager, f, x, y);
+  return UIObject::create<T>(manager, frame, depth, manager->uvRectForFilename(f), manager->uvRectForFilename(hf));
+}
+}  // namespace
+
 UIButton* UIButton::create(const std::string& f, const std::string& hf, int x, int y) {
   return create(UI::firstToolkit, f, hf, x, y, 1);
 }
 
 UIButton* UIButton::create(UIToolkit* manager, const std::string& f, const std::string& hf, int x, int y, int depth) {
-  manager = orFirst(manager);
-  if (!manager) return nullptr;
-  const engine::Rect frame = frameAt(manager, f, x, y);
-  const UIUVRect normal = manager->uvRectForFilename(f);
-  const UIUVRect high = manager->uvRectForFilename(hf);
-  return UIObject::create<UIButton>(manager, frame, depth, normal, high);
+  return makeButton<UIButton>(manager, f, hf, x, y, depth);
 }
 
 UIButton::UIButton(UIToolkit* manager, const engine::Rect& frame, int depth, const UIUVRect& uvFrame,
@@ -72,6 +78,64 @@ void UIButton::destroy() {
   // The highlight is cleared while the quad still exists.
   setHighlighted(false);
   UITouchableSprite::destroy();
+}
+
+
+UIContinuousButton* UIContinuousButton::create(UIToolkit* m, const std::string& f, const std::string& hf, int x, int y,
+                                               int depth) {
+  return makeButton<UIContinuousButton>(m, f, hf, x, y, depth);
+}
+
+void UIContinuousButton::onTouchBegan(const UITouch& touch, engine::Vector2 pos) {
+  UIButton::onTouchBegan(touch, pos);
+  if (onlyFireStartAndEndEvents) onActivationStarted.raise(this);
+}
+
+void UIContinuousButton::onTouchMoved(const UITouch&, engine::Vector2) {
+  if (!onlyFireStartAndEndEvents) onTouchIsDown.raise(this);
+}
+
+void UIContinuousButton::onTouchEnded(const UITouch& touch, engine::Vector2 pos, bool inside) {
+  UIButton::onTouchEnded(touch, pos, inside);
+  if (onlyFireStartAndEndEvents) onActivationEnded.raise(this);
+}
+
+UIZoomButton* UIZoomButton::create(UIToolkit* m, const std::string& f, const std::string& hf, int x, int y, int depth) {
+  return makeButton<UIZoomButton>(m, f, hf, x, y, depth);
+}
+
+UIZoomButton::UIZoomButton(UIToolkit* manager, const engine::Rect& frame, int depth, const UIUVRect& uvFrame,
+                           const UIUVRect& high)
+    : UIButton(manager, frame, depth, uvFrame, high, "UIZoomButton") {
+  centerize();
+  autoRefreshPositionOnScaling = false;
+  _zoomInAnimation = std::make_shared<UIAnimation>(this, 0.3f, UIAnimationProperty::Scale, engine::Vector3(1, 1, 1),
+                                                   engine::Vector3(1.3f, 1.3f, 1.3f), Easing::Quartic::easeInOut);
+  _zoomOutAnimation = std::make_shared<UIAnimation>(this, 0.3f, UIAnimationProperty::Scale,
+                                                    engine::Vector3(1.3f, 1.3f, 1.3f), engine::Vector3(1, 1, 1),
+                                                    Easing::Quartic::easeInOut);
+  _zoomInAnimation->stop();
+  _zoomOutAnimation->stop();
+}
+
+void UIZoomButton::setAnimationDuration(float d) {
+  _zoomInAnimation->setDuration(d);
+  _zoomOutAnimation->setDuration(d);
+}
+
+void UIZoomButton::setAnimationTargetScale(const engine::Vector3& s) { _zoomInAnimation->setTarget(s); }
+
+void UIZoomButton::onTouchBegan(const UITouch& touch, engine::Vector2 pos) {
+  UIButton::onTouchBegan(touch, pos);
+  _zoomInAnimation->restartStartToCurrent();
+  _zoomInAnimation->startOnRoot();
+}
+
+void UIZoomButton::onTouchEnded(const UITouch& touch, engine::Vector2 pos, bool inside) {
+  UIButton::onTouchEnded(touch, pos, inside);
+  _zoomInAnimation->stop();
+  _zoomOutAnimation->restartStartToCurrent();
+  _zoomOutAnimation->startOnRoot();
 }
 
 UIToggleButton* UIToggleButton::create(const std::string& f, const std::string& sf, const std::string& hf, int x,

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -35,6 +36,37 @@ class UIButton : public UITouchableSprite {
   void onTouchBegan(const UITouch& touch, engine::Vector2 touchPos) override;
   void onTouchEnded(const UITouch& touch, engine::Vector2 touchPos, bool inside) override;
   void destroy() override;
+};
+
+// A button that reports every frame while held (or only its start and end).
+class UIContinuousButton : public UIButton {
+ public:
+  using UIButton::UIButton;
+  static UIContinuousButton* create(UIToolkit* manager, const std::string& filename,
+                                    const std::string& highlightedFilename, int xPos, int yPos, int depth = 1);
+  bool onlyFireStartAndEndEvents = false;
+  engine::Event<UIButton*> onTouchIsDown;
+  engine::Event<UIButton*> onActivationStarted;
+  engine::Event<UIButton*> onActivationEnded;
+  void onTouchBegan(const UITouch& touch, engine::Vector2 touchPos) override;
+  void onTouchMoved(const UITouch& touch, engine::Vector2 touchPos) override;
+  void onTouchEnded(const UITouch& touch, engine::Vector2 touchPos, bool inside) override;
+};
+
+class UIAnimation;
+
+// A button that grows to 1.3 times its size while pressed (centred, not re-anchored).
+class UIZoomButton : public UIButton {
+ public:
+  static UIZoomButton* create(UIToolkit* manager, const std::string& filename, const std::string& highlightedFilename,
+                              int xPos, int yPos, int depth = 1);
+  UIZoomButton(UIToolkit* manager, const engine::Rect& frame, int depth, const UIUVRect& uvFrame,
+               const UIUVRect& highlightedUVframe);
+  std::shared_ptr<UIAnimation> _zoomInAnimation, _zoomOutAnimation;
+  void setAnimationDuration(float d);
+  void setAnimationTargetScale(const engine::Vector3& s);
+  void onTouchBegan(const UITouch& touch, engine::Vector2 touchPos) override;
+  void onTouchEnded(const UITouch& touch, engine::Vector2 touchPos, bool inside) override;
 };
 
 // A button that flips between selected and not selected on each tap.

@@ -6,15 +6,101 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "game/ui/LegacyGUITexture.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIPlatform.h"
 #include "game/ui/UISprite.h"
 #include "game/ui/UITextInstance.h"
+#include "game/ui/UIToolkit.h"
 
 namespace game {
 
 std::vector<UITextInstance*> UIHelper::m_numberAnimTxts;
+UITextInstance* UIHelper::m_animateTextInstance = nullptr;
+LegacyGUITexture* UIHelper::m_replacedTex = nullptr;
+std::shared_ptr<engine::Texture> UIHelper::m_oldBGTex;
+engine::Color UIHelper::m_oldBGColor;
+engine::Rect UIHelper::m_oldBGInset;
+
+engine::Routine UIHelper::TakeScreenshot2(LegacyGUITexture* target, std::function<void(bool)> done) {
+  co_await engine::EndOfFrame{};
+  std::vector<uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!target || !engine::Graphics::readScreen(rgba, w, h) || w <= 0 || h <= 0) {
+    if (done) done(false);
+    co_return;
+  }
+  // The screen reads top row first; textures keep the bottom row first.
+  const size_t row = static_cast<size_t>(w) * 4;
+  std::vector<uint8_t> flipped(rgba.size());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row), row,
+                flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(h - 1 - y) * row));
+  auto shot = std::make_shared<engine::Texture>(w, h, std::move(flipped), "Screenshot");
+  if (m_replacedTex != target) {
+    if (m_replacedTex) RemoveScreenshot();
+    m_replacedTex = target;
+    m_oldBGTex = target->texture;
+    m_oldBGColor = target->color;
+    m_oldBGInset = target->pixelInset;
+  }
+  target->texture = shot;
+  target->pixelInset = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  target->color = {m_oldBGColor.r - 0.2f, m_oldBGColor.g - 0.2f, m_oldBGColor.b - 0.2f, m_oldBGColor.a};
+  co_await engine::NextFrame{};
+  if (done) done(true);
+}
+
+void UIHelper::RemoveScreenshot() {
+  if (!m_replacedTex) return;
+  m_replacedTex->texture = m_oldBGTex;
+  m_replacedTex->color = m_oldBGColor;
+  m_replacedTex->pixelInset = m_oldBGInset;
+  m_replacedTex = nullptr;
+  m_oldBGTex.reset();
+}
+
+engine::Routine UIHelper::AnimateLetters(float tick, std::function<void(bool)> onDone) {
+  co_await AnimateLettersWithPaging(tick, 0.5f, 0, std::move(onDone));
+}
+
+engine::Routine UIHelper::AnimateLettersWithPaging(float letterTick, float pageTick, int maxLines,
+                                                   std::function<void(bool)> onDone) {
+  UITextInstance* txt = m_animateTextInstance;
+  if (!txt) {
+    if (onDone) onDone(false);
+    co_return;
+  }
+  auto alive = txt->handle();
+  const std::string full = txt->text();
+  txt->setText("");
+  int lines = 1;
+  // Writes go to the registered text only while it is still registered and alive.
+  auto target = [&]() -> UITextInstance* { return *alive && m_animateTextInstance == txt ? txt : nullptr; };
+  for (size_t i = 0; i < full.size();) {
+    // One character at a time: a UTF-8 sequence is never cut.
+    const unsigned char lead = static_cast<unsigned char>(full[i]);
+    const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+    const std::string ch = full.substr(i, n);
+    i += n;
+    const char c = ch[0];
+    if (c != ' ' && c != '\n') {
+      co_await engine::WaitForSeconds{letterTick};
+    }
+    if (UITextInstance* t = target()) t->setText(t->text() + ch);
+    if (c == '\n' && maxLines > 0 && ++lines > maxLines) {
+      co_await engine::WaitForSeconds{pageTick};
+      if (UITextInstance* t = target()) t->setText("");
+      lines = 1;
+    }
+  }
+  if (onDone) onDone(true);
+  if (m_animateTextInstance == txt) m_animateTextInstance = nullptr;
+  co_await engine::NextFrame{};
+}
 
 std::string UIHelper::LineBreakString(const std::string& text, int max) {
   std::string out = text;
@@ -203,6 +289,28 @@ engine::Routine UIHelper::TextNumberGrowAnim(int numStart, int numEnd, UIHelperC
   co_await TextNumberGrowAnimAction(numStart, numEnd, [callback](bool) {
     if (callback) callback();
   });
+}
+
+void UIHelper::PositionSpriteGroupAroundCenter(std::vector<UISprite*>& sprites, UIToolkit* toolkit, int topOffset,
+                                               int centerXOffset, const std::string& imageName, int step, float scale,
+                                               int depth, UIObject* parent) {
+  if (!toolkit) return;
+  int x = centerXOffset;
+  if (sprites.size() % 2 == 0) x -= step / 2;
+  int right = x, left = x;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    UISprite* s = toolkit->addSprite(imageName, 0, 0, depth);
+    s->setScale({scale, scale, 1.0f});
+    if (parent) s->setParentUIObject(parent);
+    int at = x;
+    if (i > 0 && i % 2 == 1) at = right = right + step;
+    if (i > 0 && i % 2 == 0) at = left = left - step;
+    s->pixelsFromCenter(topOffset, at);
+    const engine::Vector3 p = s->position();
+    engine::Log::info("SpriteReorder s: (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+                      std::to_string(p.z) + ")");
+    sprites[i] = s;
+  }
 }
 
 void UIHelper::ReorderSpriteArrayByLeftToRight(std::vector<UISprite*>& sprites) {

@@ -195,7 +195,9 @@ engine::Vector3 UIObject::parentAnchorPosition(const UIObject* parent, game::UIy
   return {p.x + adjust(static_cast<int>(xAnchor), ox, w), p.y - adjust(static_cast<int>(yAnchor), oy, h), p.z};
 }
 
-void UIObject::refreshPosition() {
+void UIObject::refreshPosition() { setPosition(anchoredPosition()); }
+
+engine::Vector3 UIObject::anchoredPosition() const {
   const float z = position().z;
   const UIAnchorInfo r = anchorInfo();
   const engine::Vector3 pp = parentAnchorPosition(r.ParentUIObject, r.ParentUIyAnchor, r.ParentUIxAnchor);
@@ -211,7 +213,7 @@ void UIObject::refreshPosition() {
   if (r.UIyAnchor == game::UIyAnchor::Bottom) oy = -oy;
   const float x = pp.x + ox - adjust(static_cast<int>(r.UIxAnchor), static_cast<int>(r.OriginUIxAnchor), width());
   const float y = pp.y - oy + adjust(static_cast<int>(r.UIyAnchor), static_cast<int>(r.OriginUIyAnchor), height());
-  setPosition({x, y, z});
+  return {x, y, z};
 }
 
 void UIObject::refreshAnchorInformation() {

@@ -138,6 +138,8 @@ class UIObject {
 
   // Re-applies the anchoring record.
   void refreshPosition();
+  // Where the anchoring record puts the element (refreshPosition moves it there).
+  engine::Vector3 anchoredPosition() const;
   // Recomputes the offsets from the current position so that refreshPosition keeps it.
   void refreshAnchorInformation();
 

@@ -1,9 +1,10 @@
 #include "game/ui/UIPlatform.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "engine/input/Screen.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Texture.h"
+#include "game/core/GameInput.h"
 
 namespace game {
 
@@ -24,28 +25,48 @@ State& state() {
   return s;
 }
 
-std::optional<UITexture> pngFromResources(std::string_view name) {
-  auto file = engine::Resources::find(name, {"png"});
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  std::string head(32, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(in.gcount()));
-  return readPngSize(head);
+// The atlas image as an engine texture (decoded once, cached by the resources).
+std::optional<UITexture> textureFromResources(std::string_view name) {
+  auto tex = engine::Resources::load<engine::Texture>(name);
+  if (!tex || tex->width() <= 0 || tex->height() <= 0) return std::nullopt;
+  return UITexture{tex->width(), tex->height(), tex};
+}
+
+UITouchPhase phaseOf(GameInput::TouchPhase p) {
+  switch (p) {
+    case GameInput::TouchPhase::Began: return UITouchPhase::Began;
+    case GameInput::TouchPhase::Moved: return UITouchPhase::Moved;
+    case GameInput::TouchPhase::Stationary: return UITouchPhase::Stationary;
+    case GameInput::TouchPhase::Ended: return UITouchPhase::Ended;
+    default: return UITouchPhase::Canceled;
+  }
+}
+
+// The frame's touches from the game's input facade.
+std::vector<UITouch> facadeTouches() {
+  std::vector<UITouch> out;
+  for (const GameInput::Touch& t : GameInput::touches()) {
+    UITouch u;
+    u.fingerId = t.fingerId;
+    u.position = t.position;
+    u.rawPosition = t.rawPosition;
+    u.deltaPosition = t.deltaPosition;
+    u.deltaTime = t.deltaTime;
+    u.phase = phaseOf(t.phase);
+    out.push_back(u);
+  }
+  return out;
 }
 
 void State::install() {
-  sources.pixelWidth = [] { return state().width; };
-  sources.pixelHeight = [] { return state().height; };
-  sources.safeArea = [] { return state().safe; };
-  sources.dpi = [] { return state().dpi; };
-  sources.nativeDisplayWidth = [] { return 0; };
-  sources.setResolution = [](int w, int h, bool) {
-    state().width = w;
-    state().height = h;
-  };
-  sources.touches = [] { return state().touches; };
-  sources.loadTexture = pngFromResources;
+  sources.pixelWidth = [] { return engine::Screen::width(); };
+  sources.pixelHeight = [] { return engine::Screen::height(); };
+  sources.safeArea = [] { return engine::Screen::safeArea(); };
+  sources.dpi = [] { return engine::Screen::dpi(); };
+  sources.nativeDisplayWidth = [] { return engine::Screen::nativeWidth(); };
+  sources.setResolution = [](int w, int h, bool fsw) { engine::Screen::setResolution(w, h, fsw); };
+  sources.touches = facadeTouches;
+  sources.loadTexture = textureFromResources;
   sources.playSound = [](const std::string&) {};
 }
 }  // namespace
@@ -88,6 +109,11 @@ void UIPlatform::useFixedScreen(int width, int height, engine::Rect safe, float 
   s.sources.pixelHeight = [] { return state().height; };
   s.sources.safeArea = [] { return state().safe; };
   s.sources.dpi = [] { return state().dpi; };
+  s.sources.nativeDisplayWidth = [] { return 0; };
+  s.sources.setResolution = [](int w, int h, bool) {
+    state().width = w;
+    state().height = h;
+  };
 }
 
 void UIPlatform::setTouches(std::vector<UITouch> touches) {

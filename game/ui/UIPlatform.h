@@ -36,6 +36,7 @@ class UIPlatform {
     // The touches of the current frame, device pixels.
     std::function<std::vector<UITouch>()> touches;
     std::function<std::optional<UITexture>(std::string_view)> loadTexture;
+    // Told of every UI sound (tests listen here; the root plays it on its audio source).
     std::function<void(const std::string&)> playSound;
   };
 
@@ -50,8 +51,8 @@ class UIPlatform {
   static void playSound(const std::string& clip);
 
   static Sources& sources();
-  // Back to the defaults: a 1080 x 1920 screen with no notch, no touches, and textures read
-  // as PNG files from the resources (size only).
+  // Back to the defaults: the engine's screen, the game's input facade, and atlas textures
+  // loaded from the resources.
   static void reset();
 
   // A headless screen for tests and tools: size, safe area and density.

@@ -126,4 +126,73 @@ void UISlice9::onTouchEnded(const UITouch&, engine::Vector2, bool inside) {
   if (inside && *alive) onTouchUpInside.raise(this);
 }
 
+UISlice9v2* UISlice9v2::create(UIToolkit* m, const std::string& f, const std::string& hf, int x, int y, int w, int h,
+                               int t, int r, int b, int l, int depth) {
+  if (!m) m = UI::firstToolkit;
+  if (!m) return nullptr;
+  const UITextureInfo& info = m->textureInfoForFilename(f);
+  return UIObject::create<UISlice9v2>(m, engine::Rect(static_cast<float>(x), static_cast<float>(y), info.frame.width,
+                                                      info.frame.height),
+                                      depth, info.uvRect, m->uvRectForFilename(hf), w, h, t, r, b, l);
+}
+
+UISlice9v2* UISlice9v2::create(UIToolkit* m, const std::string& f, int x, int y, float t, float r, float b, float l,
+                               int depth) {
+  if (!m) m = UI::firstToolkit;
+  if (!m) return nullptr;
+  const UITextureInfo& info = m->textureInfoForFilename(f);
+  const float fh = info.frame.height;
+  auto px = [fh](float v) { return static_cast<int>(v * fh); };
+  return UIObject::create<UISlice9v2>(m, engine::Rect(static_cast<float>(x), static_cast<float>(y), info.frame.width, fh),
+                                      depth, info.uvRect, UIUVRect::zero(), static_cast<int>(info.frame.width),
+                                      static_cast<int>(fh), px(t), px(r), px(b), px(l));
+}
+
+UISlice9v2::UISlice9v2(UIToolkit* manager, const engine::Rect& frame, int depth, const UIUVRect& uv,
+                       const UIUVRect& high, int W, int H, int T, int R, int B, int L)
+    : UISlice9(manager, frame, depth, uv, high, W, H, T, R, B, L) {
+  topMarginPx = T;
+  rightMarginPx = R;
+  bottomMarginPx = B;
+  leftMarginPx = L;
+  placeSlices();
+  updateVertPositions();
+  updateTransform();
+}
+
+void UISlice9v2::setSize(float width, float height) {
+  _width = width;
+  _height = height;
+  _suspendUpdates = true;
+  updateVertPositions();
+  placeSlices();
+  _suspendUpdates = false;
+  updateVertPositions();
+  updateTransform();
+}
+
+void UISlice9v2::placeSlices() {
+  const engine::Vector3 sc = scale();
+  const int W = static_cast<int>(_width * sc.x), H = static_cast<int>(_height * sc.y);
+  const int T = topMarginPx, R = rightMarginPx, B = bottomMarginPx, L = leftMarginPx;
+  const engine::Vector3 p = position();
+  float cx = p.x, cy = p.y;
+  if (objectOriginInCenter) {
+    cx -= static_cast<float>(W / 2);
+    cy += static_cast<float>(H / 2);
+  }
+  const float cols[3] = {cx, cx + static_cast<float>(L), cx + static_cast<float>(W - R)};
+  const float rows[3] = {cy, cy - static_cast<float>(T), cy - static_cast<float>(H - B)};
+  const float widths[3] = {static_cast<float>(L), static_cast<float>(std::max(0, W - L - R)), static_cast<float>(R)};
+  const float heights[3] = {static_cast<float>(T), static_cast<float>(std::max(0, H - T - B)), static_cast<float>(B)};
+  for (int i = 0; i < 9; ++i) {
+    UISprite* s = spriteSlices[static_cast<size_t>(i)];
+    if (!s) continue;
+    s->objectOriginInCenter = false;
+    s->UISprite::setPosition({cols[i % 3], rows[i / 3], p.z});
+    s->setSize(widths[i % 3], heights[i / 3]);
+    if (objectOriginInCenter) s->centerize();
+  }
+}
+
 }  // namespace game

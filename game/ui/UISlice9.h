@@ -45,4 +45,24 @@ class UISlice9 : public UITouchableSprite {
   UIUVRect normalFrame_;
 };
 
+// A nine-slice that can be resized, and built from margins given as fractions.
+class UISlice9v2 : public UISlice9 {
+ public:
+  enum SliceIndexes { TopLeft = 0, TopCenter, TopRight, MidLeft, MidCenter, MidRight, BotLeft, BotCenter, BotRight };
+  int topMarginPx = 0, rightMarginPx = 0, bottomMarginPx = 0, leftMarginPx = 0;
+
+  static UISlice9v2* create(UIToolkit* manager, const std::string& filename, const std::string& highlightedFilename,
+                            int xPos, int yPos, int width, int height, int top, int right, int bottom, int left,
+                            int depth = 1);
+  // Margins as fractions of the image's height (all four, left and right included).
+  static UISlice9v2* create(UIToolkit* manager, const std::string& filename, int xPos, int yPos, float top,
+                            float right, float bottom, float left, int depth);
+  UISlice9v2(UIToolkit* manager, const engine::Rect& frame, int depth, const UIUVRect& uvFrame,
+             const UIUVRect& highlightedUVframe, int width, int height, int top, int right, int bottom, int left);
+
+  void setSize(float width, float height) override;
+  // Lays the slices out as a grid of the widget's current size at its place.
+  void placeSlices();
+};
+
 }  // namespace game

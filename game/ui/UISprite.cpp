@@ -56,6 +56,8 @@ void UISprite::setClipped(bool value) {
   _clippedTopYOffset = 0.0f;
   _clippedLeftXOffset = 0.0f;
   updateVertPositions();
+  // The quad takes its new corners now: the layout that moved it ran before the clip pass.
+  updateTransform();
   if (manager) manager->updateUV(this);
 }
 
@@ -142,6 +144,26 @@ void UISprite::updateTransformUnder(const engine::Matrix4x4& parentWorld) {
   if (___hidden || _suspendUpdates || !manager || !_client || index < 0) return;
   const engine::Transform& t = _client->transform();
   writeCorners(parentWorld * engine::Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
+}
+
+void UISprite::updateTranslatedScaled(const engine::Matrix4x4& parentWorld, const engine::Vector3& lp,
+                                      const engine::Vector3& ls) {
+  if (___hidden || _suspendUpdates || !manager || !_client || index < 0) return;
+  auto& verts = manager->vertices;
+  if (static_cast<size_t>(vertexIndices.mv.four) >= verts.size()) return;
+  const engine::Matrix4x4& M = parentWorld;
+  auto place = [&](const engine::Vector3& v) {
+    const float x = lp.x + v.x * ls.x, y = lp.y + v.y * ls.y, z = lp.z + v.z * ls.z;
+    return engine::Vector3{M(0, 0) * x + M(0, 1) * y + M(0, 2) * z + M(0, 3),
+                           M(1, 0) * x + M(1, 1) * y + M(1, 2) * z + M(1, 3),
+                           M(2, 0) * x + M(2, 1) * y + M(2, 2) * z + M(2, 3)};
+  };
+  verts[vertexIndices.mv.one] = place(v1);
+  verts[vertexIndices.mv.two] = place(v2);
+  verts[vertexIndices.mv.three] = place(v3);
+  verts[vertexIndices.mv.four] = place(v4);
+  manager->vertsChanged = true;
+  manager->meshIsDirty = true;
 }
 
 void UISprite::centerize() {

@@ -6,15 +6,42 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISprite.h"
 #include "game/ui/UIToolkit.h"
 
 namespace game {
 
+namespace {
+// The batch's corners are written in world coordinates, so the mesh is drawn as it stands.
+class UIBatchRenderer : public engine::Cloneable<UIBatchRenderer, engine::MeshRenderer> {
+ public:
+  engine::Matrix4x4 modelMatrix() const override { return engine::Matrix4x4::identity(); }
+};
+}  // namespace
+
 void UISpriteManager::onCreate() {
-  _mesh[0] = {};
-  _mesh[1] = {};
+  _mesh[0] = std::make_shared<engine::Mesh>();
+  _mesh[1] = std::make_shared<engine::Mesh>();
+  std::shared_ptr<engine::Material> own =
+      material ? material->clone() : engine::Material::create("Unlit/Transparent", "UI " + sceneObject().name());
+  // Depth-tested quads: a nearer sprite hides a farther one whatever their slot order; the
+  // cut-off keeps fully transparent texels out of the depth buffer. No culling: mirrored
+  // quads (a sprite turned about y, a negative width) stay visible.
+  own->setDepthWrite(true);
+  own->setDepthTest(true);
+  own->setAlphaCutoff(0.01f);
+  own->setCull(engine::CullMode::Off);
+  material = own;
+  auto& r = sceneObject().addComponent<UIBatchRenderer>();
+  r.setSharedMesh(_mesh[0]);
+  r.setSharedMaterial(material);
+  _meshRenderer = &r;
   sceneObject().transform().setPosition({0.0f, 0.0f, static_cast<float>(layer)});
   sceneObject().transform().setRotation(engine::Quaternion::identity());
 }
@@ -29,6 +56,7 @@ void UISpriteManager::releaseSprites() {
     }
   _sprites.clear();
   texture.reset();
+  if (material) material->setMainTexture(nullptr);
 }
 
 void UISpriteManager::loadTextureAndPrepareForUse() {
@@ -44,6 +72,9 @@ void UISpriteManager::loadTextureAndPrepareForUse() {
     texture = std::make_shared<UITexture>(*tex);
     textureSize = {static_cast<float>(tex->width), static_cast<float>(tex->height)};
   }
+  if (material) material->setMainTexture(texture ? std::static_pointer_cast<engine::Texture>(texture->native) : nullptr);
+  // Without an atlas the batch is not drawn at all.
+  if (_meshRenderer) _meshRenderer->setEnabled(texture && texture->native);
   textureDetails = loadTexturesFromTexturePackerJSON(name, textureSize);
 }
 
@@ -272,14 +303,16 @@ int UISpriteManager::expandMaxSpriteLimit(int count) {
 void UISpriteManager::updateMeshProperties() {
   meshIndex = (meshIndex + 1) % 2;
   vertsChanged = uvsChanged = colorsChanged = vertCountChanged = updateBounds = false;
-  UIMeshData& m = _mesh[meshIndex];
-  m.vertices.assign(vertices.begin(), vertices.end());
-  m.uvs.assign(UVs.begin(), UVs.end());
-  m.colors.assign(colors.begin(), colors.end());
-  m.indices.assign(triIndices.begin(), triIndices.end());
+  engine::Mesh& m = *_mesh[meshIndex];
+  m.setVertices(vertices);
+  m.setUV(UVs);
+  m.setColors(colors);
+  std::vector<uint32_t>& tri = m.editTriangles(0);
+  tri.assign(triIndices.begin(), triIndices.end());
+  m.markChanged();
+  if (_meshRenderer) _meshRenderer->setSharedMesh(_mesh[meshIndex]);
   ++meshRebuilds;
   meshIsDirty = false;
-  if (onMeshRebuilt) onMeshRebuilt(*this);
 }
 
 void UISpriteManager::onLateUpdate() {

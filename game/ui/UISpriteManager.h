@@ -14,6 +14,12 @@
 #include "game/ui/UIPlatform.h"
 #include "game/ui/UITypes.h"
 
+namespace engine {
+class Material;
+class Mesh;
+class MeshRenderer;
+}  // namespace engine
+
 namespace game {
 
 class UISprite;
@@ -26,13 +32,6 @@ class UIFrameNotFound : public std::out_of_range {
   using std::out_of_range::out_of_range;
 };
 
-// The mesh data a manager hands to the renderer at a rebuild.
-struct UIMeshData {
-  std::vector<engine::Vector3> vertices;
-  std::vector<engine::Vector2> uvs;
-  std::vector<engine::Color> colors;
-  std::vector<int> indices;
-};
 
 // One atlas, its frame table, a private material and one mesh of quads: each manager is
 // one batch. Sprites are four entries of the shared buffers; the mesh is rebuilt once at
@@ -40,8 +39,9 @@ struct UIMeshData {
 class UISpriteManager : public engine::Component {
  public:
   std::string texturePackerConfigName;
-  // Shader name of the configured material; the manager draws with its own copy.
-  std::string material = "UI/Unlit Transparent Colored";
+  // The configured material (the transparent unlit one when none); replaced at start by a
+  // private copy whose main texture is the atlas.
+  std::shared_ptr<engine::Material> material;
   int layer = 0;
   bool meshIsDirty = false;
   bool vertsChanged = false, uvsChanged = false, colorsChanged = false, vertCountChanged = false, updateBounds = false;
@@ -54,12 +54,11 @@ class UISpriteManager : public engine::Component {
   std::vector<engine::Color> colors;
   std::unordered_map<std::string, UITextureInfo> textureDetails;
   std::vector<UISprite*> _sprites;
-  UIMeshData _mesh[2];
+  std::shared_ptr<engine::Mesh> _mesh[2];
+  engine::MeshRenderer* _meshRenderer = nullptr;
   std::shared_ptr<UITexture> texture;
   // Number of rebuilds so far (each uploads the whole buffers once).
   int64_t meshRebuilds = 0;
-  // Told after every rebuild; the renderer uploads _mesh[meshIndex].
-  std::function<void(UISpriteManager&)> onMeshRebuilt;
 
   void loadTextureAndPrepareForUse();
   // Reads a TexturePacker "hash" frame table. Bad rows are skipped with a log line; bad

@@ -17,7 +17,15 @@ namespace game {
 
 namespace {
 const UIText::UIFontCharInfo kNoGlyph{};
+
+// Float to int without undefined behaviour for values out of range (damaged font files).
+int clampToInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
 }
+}  // namespace
 
 UIText::UIText(const std::string& font, const std::string& page) : UIText(UI::firstToolkit, font, page) {}
 
@@ -161,6 +169,11 @@ std::u16string UIText::toUtf16(const std::string& s) {
   size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {  // the common case first
+      out.push_back(c);
+      ++i;
+      continue;
+    }
     uint32_t cp;
     size_t n;
     if (c < 0x80) { cp = c; n = 1; }
@@ -262,7 +275,7 @@ UITextInstance* UIText::addTextInstance(const std::string& text, float x, float 
   UITextInstance* inst = UIObject::create<UITextInstance>(this, t, x, y, sc, d, cols, a, va);
   if (_manager && inst->client()) inst->client()->transform().setParent(&_manager->sceneObject().transform(), true);
   const engine::Vector3 p = inst->position();
-  drawText(inst, p.x, p.y, inst->_scale, static_cast<int>(p.z), inst->colors, a, va);
+  drawText(inst, p.x, p.y, inst->_scale, clampToInt(p.z), inst->colors, a, va);
   m_TextInstances.push_back(inst);
   return inst;
 }
@@ -273,7 +286,7 @@ void UIText::updateText(UITextInstance* inst) {
   const bool rescale = ls.x != 1.0f || ls.y != 1.0f;
   if (rescale) inst->client()->transform().setLocalScale({1.0f, 1.0f, ls.z});
   const engine::Vector3 p = inst->position();
-  drawText(inst, p.x, p.y, inst->_scale, static_cast<int>(p.z), inst->colors, inst->_alignMode,
+  drawText(inst, p.x, p.y, inst->_scale, clampToInt(p.z), inst->colors, inst->_alignMode,
            inst->_verticalAlignMode);
   if (rescale) {
     inst->client()->transform().setLocalScale(ls);
@@ -355,15 +368,21 @@ std::u16string UIText::wrapText(const std::u16string& text, float s) const {
 }
 
 engine::Vector2 UIText::sizeForText(const std::string& text, float scale) const {
+  return sizeForText(toUtf16(text), scale);
+}
+
+engine::Vector2 UIText::sizeForText(const std::u16string& decoded, float scale) const {
   const float s = ScreenTextScale() * scale;
-  const std::u16string t = wrapText(toUtf16(text), s);
-  const UIFontCharInfo& M = glyph(ASCII_LINEHEIGHT_REFERENCE);
+  const std::u16string wrapped = wrapMode == UITextLineWrapMode::None ? std::u16string() : wrapText(decoded, s);
+  const std::u16string& t = wrapMode == UITextLineWrapMode::None ? decoded : wrapped;
+  GlyphCache glyphs{*this};
+  const UIFontCharInfo& M = glyphs(ASCII_LINEHEIGHT_REFERENCE);
   int lineY = 0;
   float penX = 0.0f, maxX = 0.0f, lastY = 0.0f;
   for (char16_t c : t) {
-    const UIFontCharInfo& g = glyph(c);
+    const UIFontCharInfo& g = glyphs(c);
     if (c == ASCII_NEWLINE) {
-      lineY += static_cast<int>(std::trunc(s * static_cast<float>(M.h) * lineSpacing));
+      lineY = clampToInt(static_cast<double>(lineY) + std::trunc(s * static_cast<float>(M.h) * lineSpacing));
       penX = 0.0f;
     } else {
       lastY = s * static_cast<float>(g.offsety) + static_cast<float>(lineY);
@@ -380,8 +399,11 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   engine::Transform& it = inst->client()->transform();
   it.setPosition({0.0f, 0.0f, 0.0f});
   const float s = ScreenTextScale() * scale;
-  const std::u16string str = wrapText(toUtf16(inst->_text), s);
-  const UIFontCharInfo& M = glyph(ASCII_LINEHEIGHT_REFERENCE);
+  const std::u16string& decoded = inst->decodedText();
+  const std::u16string wrapped = wrapMode == UITextLineWrapMode::None ? std::u16string() : wrapText(decoded, s);
+  const std::u16string& str = wrapMode == UITextLineWrapMode::None ? decoded : wrapped;
+  GlyphCache glyphs{*this};
+  const UIFontCharInfo& M = glyphs(ASCII_LINEHEIGHT_REFERENCE);
   const float mh = static_cast<float>(M.h);
   float totalHeight = lineSpacing * s * mh;
   int lineY = 0;
@@ -400,19 +422,19 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   const engine::Vector2 ts = _manager->textureSize;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = str[i];
-    const UIFontCharInfo& g = glyph(c);
+    const UIFontCharInfo& g = glyphs(c);
     if (c == ASCII_NEWLINE) {
-      const int adv = static_cast<int>(std::trunc(s * mh * lineSpacing));
+      const int adv = clampToInt(std::trunc(s * mh * lineSpacing));
       totalHeight += static_cast<float>(adv);
-      lineY += adv;
+      lineY = clampToInt(static_cast<double>(lineY) + adv);
       alignLine(lineStart, i, penX);
       lineStart = i + 1;
       penX = 0.0f;
     } else {
       glyphY = s * static_cast<float>(g.offsety) + static_cast<float>(lineY);
     }
-    const int ax = g.posX + static_cast<int>(std::trunc(_textureOffset.x));
-    const int ay = g.posY + static_cast<int>(std::trunc(_textureOffset.y));
+    const int ax = clampToInt(static_cast<double>(g.posX) + std::trunc(_textureOffset.x));
+    const int ay = clampToInt(static_cast<double>(g.posY) + std::trunc(_textureOffset.y));
     const UIUVRect uv(ax, ay, g.w, g.h, ts);
     UISprite* sprite = inst->textSpriteAtIndex(static_cast<int>(i));
     if (!sprite) {
@@ -446,9 +468,10 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   for (size_t i = 0; i < n; ++i) {
     UISprite* sprite = inst->textSprites[i];
     engine::Transform& lt = sprite->client()->transform();
-    lt.setLocalPosition({scratch_[i].x, scratch_[i].y + raise, 0.0f});
+    const engine::Vector3 lp{scratch_[i].x, scratch_[i].y + raise, 0.0f};
+    lt.setLocalPosition(lp);
     lt.setLocalScale(letterScale);
-    sprite->updateTransformUnder(world);
+    sprite->updateTranslatedScaled(world, lp, letterScale);
   }
   // Letters beyond the drawn string (a shorter redraw) go.
   inst->trimLetters(n);

@@ -69,6 +69,7 @@ class UIText {
   void updateAllTextInstances();
   engine::Vector2 sizeForText(const std::string& text) const { return sizeForText(text, 1.0f); }
   engine::Vector2 sizeForText(const std::string& text, float scale) const;
+  engine::Vector2 sizeForText(const std::u16string& text, float scale) const;
   UIToolkit* manager() const { return _manager; }
   static float ScreenTextScale();
 
@@ -86,6 +87,16 @@ class UIText {
   static std::string forceLowAsciiChar(const std::string& value);
   std::u16string forceLowAsciiString(const std::u16string& text) const;
   const UIFontCharInfo& glyph(int code) const;
+  // Glyph lookups of one layout pass, with the ASCII range remembered for the pass.
+  struct GlyphCache {
+    const UIText& font;
+    const UIFontCharInfo* ascii[128] = {};
+    const UIFontCharInfo& operator()(int code) {
+      if (code < 0 || code >= 128) return font.glyph(code);
+      if (!ascii[code]) ascii[code] = &font.glyph(code);
+      return *ascii[code];
+    }
+  };
 
   static std::u16string toUtf16(const std::string& utf8);
   static std::string toUtf8(const std::u16string& utf16);

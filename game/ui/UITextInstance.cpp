@@ -40,6 +40,15 @@ engine::Transform* UITextInstance::defaultParentTransform() const {
   return m ? &m->sceneObject().transform() : nullptr;
 }
 
+const std::u16string& UITextInstance::decodedText() const {
+  if (!decodedValid_ || decodedFrom_ != _text) {
+    decoded_ = UIText::toUtf16(_text);
+    decodedFrom_ = _text;
+    decodedValid_ = true;
+  }
+  return decoded_;
+}
+
 void UITextInstance::updateOrigin() {
   _anchorInfo.OriginUIxAnchor = originX(_alignMode);
   _anchorInfo.OriginUIyAnchor = originY(_verticalAlignMode);
@@ -97,11 +106,14 @@ void UITextInstance::setColorPerLetter(const std::vector<engine::Color>& perLett
 
 void UITextInstance::updateSize() {
   if (_parentText) {
-    const engine::Vector2 sz = _parentText->sizeForText(_text, _scale);
+    const engine::Vector2 sz = _parentText->sizeForText(decodedText(), _scale);
     _width = sz.x;
     _height = sz.y;
   }
-  refreshPosition();
+  // The letters were just placed for the current position: re-anchoring only when it moves
+  // spares rewriting every letter a second time.
+  const engine::Vector3 target = anchoredPosition();
+  if (target != position()) setPosition(target);
 }
 
 UISprite* UITextInstance::textSpriteAtIndex(int i) const {

@@ -29,6 +29,8 @@ class UITextInstance : public UIObject {
   ~UITextInstance() override;
 
   const std::string& text() const { return _text; }
+  // The text as UTF-16 code units (glyph codes), decoded once per change.
+  const std::u16string& decodedText() const;
   // An empty string is kept as one space.
   void setText(const std::string& value);
   float textScale() const { return _scale; }
@@ -61,6 +63,9 @@ class UITextInstance : public UIObject {
 
  protected:
   engine::Transform* defaultParentTransform() const override;
+  mutable std::u16string decoded_;
+  mutable std::string decodedFrom_;
+  mutable bool decodedValid_ = false;
   void updateOrigin();
 };
 

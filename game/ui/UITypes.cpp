@@ -28,8 +28,11 @@ UIUVRect::UIUVRect(int x, int y, int w, int h, engine::Vector2 ts) {
   _originalCoordinates = {static_cast<float>(x), static_cast<float>(y)};
   _originalWidth = w;
   if (ts.x <= 0.0f || ts.y <= 0.0f) return;  // no texture: nothing to sample, no NaN
-  lowerLeftUV = {static_cast<float>(x) / ts.x, 1.0f - static_cast<float>(y + h) / ts.y};
-  uvDimensions = {static_cast<float>(w) / ts.x, static_cast<float>(h) / ts.y};
+  // The sum in 64 bits: a frame near the int range (a damaged table) must not overflow.
+  const float bottom = static_cast<float>(static_cast<int64_t>(y) + h);
+  const float invW = 1.0f / ts.x, invH = 1.0f / ts.y;
+  lowerLeftUV = {static_cast<float>(x) * invW, 1.0f - bottom * invH};
+  uvDimensions = {static_cast<float>(w) * invW, static_cast<float>(h) * invH};
 }
 
 UIUVRect UIUVRect::rectClippedToBounds(float width, float height, UIClippingPlane plane, engine::Vector2 ts) const {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/ui/UISprite.h"
 #include "game/ui/UISpriteAnimation.h"
 #include "tests/game/ui/UITestFixture.h"
@@ -116,10 +118,12 @@ TEST_F(UISpriteManagerTest, HideShowAndMeshRebuildsOncePerDirtyFrame) {
   s->setHidden(false);
   EXPECT_EQ(tk.vertices[0], Vector3(10, -10, 1));
   step();
-  const auto& mesh = tk._mesh[tk.meshIndex];
-  EXPECT_EQ(mesh.vertices, tk.vertices);
-  EXPECT_EQ(mesh.indices, tk.triIndices);
-  EXPECT_EQ(mesh.colors[0], engine::Color(0, 1, 0, 1));
+  const engine::Mesh& mesh = *tk._mesh[tk.meshIndex];
+  EXPECT_EQ(mesh.vertices(), tk.vertices);
+  EXPECT_EQ(std::vector<int>(mesh.triangles().begin(), mesh.triangles().end()), tk.triIndices);
+  EXPECT_EQ(mesh.colors()[0], engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(mesh.uv(), tk.UVs);
+  EXPECT_EQ(tk._meshRenderer->sharedMesh(), tk._mesh[tk.meshIndex]);
   EXPECT_EQ(tk.meshRebuilds, rebuilds + 2);
 }
 
@@ -164,6 +168,7 @@ TEST_F(UISpriteManagerTest, MissingAtlasAndFrameTableAreLoggedAndDrawNothing) {
   EXPECT_TRUE(log.contains("Could not find Texture Packer json config file in Resources folder: NoSuchAtlas2x"));
   EXPECT_TRUE(tk.textureDetails.empty());
   EXPECT_EQ(tk.texture, nullptr);
+  EXPECT_FALSE(tk._meshRenderer->enabled());  // nothing drawn
   game::UISprite* s = tk.addSprite(engine::Rect(0, 0, 10, 10), UIUVRect(0, 0, 10, 10, tk.textureSize), 1, false);
   EXPECT_EQ(s->uvFrame(), UIUVRect::zero());
   step();

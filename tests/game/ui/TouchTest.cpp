@@ -7,6 +7,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIScreen.h"
 #include "game/ui/UISlice9.h"
+#include "game/ui/UISwipeDetector.h"
 #include "tests/game/ui/UITestFixture.h"
 
 namespace {
@@ -247,6 +248,108 @@ TEST_F(UITouchTest, NineSliceGridAndTouches) {
   }
   p->destroy();
   step();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITouchTest, ContinuousAndZoomButtons) {
+  auto& tk = buildUI();
+  game::UIContinuousButton* c = game::UIContinuousButton::create(&tk, "Button.png", "ButtonOver.png", 100, 200, 2);
+  int held = 0, started = 0, ended = 0;
+  c->onTouchIsDown.subscribe(this, 1, [&](game::UIButton*) { ++held; });
+  c->onActivationStarted.subscribe(this, 2, [&](game::UIButton*) { ++started; });
+  c->onActivationEnded.subscribe(this, 3, [&](game::UIButton*) { ++ended; });
+  frame({at(P::Began, 110, 210)});
+  for (int i = 0; i < 3; ++i) frame({at(P::Stationary, 110, 210)});
+  frame({at(P::Ended, 110, 210)});
+  EXPECT_EQ(held, 3);
+  EXPECT_EQ(started + ended, 0);
+  c->onlyFireStartAndEndEvents = true;
+  frame({at(P::Began, 110, 210)});
+  frame({at(P::Stationary, 110, 210)});
+  frame({at(P::Ended, 110, 210)});
+  EXPECT_EQ(held, 3);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(ended, 1);
+  c->onTouchIsDown.unsubscribeAll(this);
+  c->onActivationStarted.unsubscribeAll(this);
+  c->onActivationEnded.unsubscribeAll(this);
+
+  game::UIZoomButton* z = game::UIZoomButton::create(&tk, "Button.png", "ButtonOver.png", 400, 200, 2);
+  EXPECT_EQ(z->position(), engine::Vector3(440, -220, 2));  // centred
+  frame({at(P::Began, 440, 220)});
+  runFor(0.4);
+  EXPECT_NEAR(z->scale().x, 1.3f, 1e-4);
+  EXPECT_EQ(z->position(), engine::Vector3(440, -220, 2));  // scaling does not re-anchor
+  frame({at(P::Ended, 440, 220)});
+  runFor(0.4);
+  EXPECT_NEAR(z->scale().x, 1.0f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITouchTest, SwipeDetector) {
+  auto& tk = buildUI();
+  game::UISwipeDetector* d = game::UISwipeDetector::create(&tk, engine::Rect(0, 0, 1080, 1000), 5);
+  std::vector<int> swipes;
+  d->onSwipe.subscribe(this, 1, [&](game::UISwipeDetector*, int dir) { swipes.push_back(dir); });
+  const float H = static_cast<float>(game::UIScreen::height());
+  // 50 units left within 0.5 s with 20 units of drift: a Left swipe with "velocity" 100.
+  frame({touch(P::Began, 500, H - 500)});
+  frame({touch(P::Moved, 450, H - 520, 0, {-50, -20})});
+  EXPECT_EQ(swipes, (std::vector<int>{game::SwipeDirection::Left}));
+  EXPECT_FLOAT_EQ(d->swipeVelocity, 100);
+  frame({touch(P::Ended, 450, H - 520)});
+  // With 40 units of drift Left is ruled out for the rest of the touch.
+  frame({touch(P::Began, 500, H - 500)});
+  frame({touch(P::Moved, 450, H - 540, 0, {-50, -40})});
+  frame({touch(P::Moved, 440, H - 540, 0, {-10, 0})});
+  EXPECT_EQ(swipes.size(), 1u);
+  frame({touch(P::Ended, 440, H - 540)});
+  d->onSwipe.unsubscribeAll(this);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITouchTest, ResizableNineSlice) {
+  auto& tk = buildUI();
+  game::UISlice9v2* p = game::UISlice9v2::create(&tk, "Panel.png", "Panel.png", 100, 300, 200, 100, 10, 10, 10, 10, 3);
+  auto corner = [&](int i) {
+    return tk.vertices[static_cast<size_t>(p->spriteSlices[static_cast<size_t>(i)]->vertexIndices.mv.one)];
+  };
+  EXPECT_EQ(corner(game::UISlice9v2::BotRight), engine::Vector3(290, -390, 3));
+  p->setSize(300, 150);
+  EXPECT_EQ(corner(game::UISlice9v2::BotRight), engine::Vector3(390, -440, 3));
+  EXPECT_EQ(corner(game::UISlice9v2::MidCenter), engine::Vector3(110, -310, 3));
+  EXPECT_FLOAT_EQ(p->spriteSlices[game::UISlice9v2::MidCenter]->width(), 280);
+  EXPECT_FLOAT_EQ(p->spriteSlices[game::UISlice9v2::MidCenter]->height(), 130);
+  EXPECT_EQ(p->touchFrame(), engine::Rect(100, 300, 300, 150));
+  game::UISlice9v2* f = game::UISlice9v2::create(&tk, "Panel.png", 0, 0, 0.25f, 0.25f, 0.25f, 0.25f, 2);
+  EXPECT_EQ(f->leftMarginPx, 10);  // fractions of the height, left and right included
+  EXPECT_EQ(f->topMarginPx, 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITouchTest, TouchDownSoundPlaysOnTheRoot) {
+  auto& tk = buildUI();
+  std::vector<std::string> played;
+  game::UIPlatform::sources().playSound = [&](const std::string& c) { played.push_back(c); };
+  game::UIButton* b = game::UIButton::create(&tk, "Button.png", "ButtonOver.png", 100, 200, 2);
+  b->touchDownSound = "Audio/02_UI/nope";
+  frame({at(P::Began, 110, 210)});
+  frame({at(P::Ended, 110, 210)});
+  EXPECT_EQ(played, (std::vector<std::string>{"Audio/02_UI/nope"}));
+  EXPECT_TRUE(log.contains("the clip Audio/02_UI/nope was not found in the Resource folder"));
+  ASSERT_NE(ui->_audioSource, nullptr);
 }
 
 }  // namespace
