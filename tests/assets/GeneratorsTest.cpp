@@ -17,7 +17,7 @@ TEST(Generators, SameRecipeGivesByteIdenticalFiles) {
     const std::string out = tmp.path().string();
     ASSERT_EQ(run({toolPath("rr_atlas").string(), "sheet", recipe("ui/sprites.json").string(), "MenuAtlas", out}), 0);
     ASSERT_EQ(run({toolPath("rr_fontbake").string(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "0", "44",
-                   "0", "futuraRussian", out, "+" + (rrtest::sourceDir() / "assets" / "fonts" / "cyrillic").string(), (dataDir() / "StreamingAssets" / "Russian").string()}),
+                   "0", "futuraRussian", out, std::string("+").append((rrtest::sourceDir() / "assets" / "fonts" / "cyrillic").string()), (dataDir() / "StreamingAssets" / "Russian").string()}),
               0);
     ASSERT_EQ(run({toolPath("rr_sfx").string(), "music", recipe("sfx/music.json").string(), out,
                    (tmp.path() / "music.manifest").string()}),
