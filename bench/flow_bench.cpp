@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/CacheManager.h"
@@ -28,6 +29,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // A fresh world with a preference store in a folder of its own.
 struct Fixture {
   Fixture() {
+    engine::Log::setEchoLevel(engine::LogLevel::Warning);  // keep the figures readable
     World::reset();
     engine::TemplateLibrary::clear();
     dir = std::filesystem::temp_directory_path() / ("rr-flow-bench-" + std::to_string(::getpid()));
