@@ -9,52 +9,45 @@
 namespace game {
 
 using engine::Quaternion;
+using engine::Transform;
 using engine::Vector3;
 
+namespace {
+// Replaces one axis of a vector property of a transform.
+void setAxis(Transform& t, Vector3 (Transform::*get)() const, void (Transform::*set)(const Vector3&), int axis,
+             float value) {
+  Vector3 v = (t.*get)();
+  v[axis] = value;
+  (t.*set)(v);
+}
+}  // namespace
+
 void TransformOps::SetLocalPositionX(Transform& t, float x) {
-  Vector3 p = t.localPosition();
-  p.x = x;
-  t.setLocalPosition(p);
+  setAxis(t, &Transform::localPosition, &Transform::setLocalPosition, 0, x);
 }
 void TransformOps::SetLocalPositionY(Transform& t, float y) {
-  Vector3 p = t.localPosition();
-  p.y = y;
-  t.setLocalPosition(p);
+  setAxis(t, &Transform::localPosition, &Transform::setLocalPosition, 1, y);
 }
 void TransformOps::SetLocalPositionZ(Transform& t, float z) {
-  Vector3 p = t.localPosition();
-  p.z = z;
-  t.setLocalPosition(p);
+  setAxis(t, &Transform::localPosition, &Transform::setLocalPosition, 2, z);
 }
 void TransformOps::SetPositionX(Transform& t, float x) {
-  Vector3 p = t.position();
-  p.x = x;
-  t.setPosition(p);
+  setAxis(t, &Transform::position, &Transform::setPosition, 0, x);
 }
 void TransformOps::SetPositionY(Transform& t, float y) {
-  Vector3 p = t.position();
-  p.y = y;
-  t.setPosition(p);
+  setAxis(t, &Transform::position, &Transform::setPosition, 1, y);
 }
 void TransformOps::SetPositionZ(Transform& t, float z) {
-  Vector3 p = t.position();
-  p.z = z;
-  t.setPosition(p);
+  setAxis(t, &Transform::position, &Transform::setPosition, 2, z);
 }
-void TransformOps::SetLocalEulerX(Transform& t, float angle) {
-  Vector3 e = t.localEulerAngles();
-  e.x = angle;
-  t.setLocalEulerAngles(e);
+void TransformOps::SetLocalEulerX(Transform& t, float a) {
+  setAxis(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 0, a);
 }
-void TransformOps::SetLocalEulerY(Transform& t, float angle) {
-  Vector3 e = t.localEulerAngles();
-  e.y = angle;
-  t.setLocalEulerAngles(e);
+void TransformOps::SetLocalEulerY(Transform& t, float a) {
+  setAxis(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 1, a);
 }
-void TransformOps::SetLocalEulerZ(Transform& t, float angle) {
-  Vector3 e = t.localEulerAngles();
-  e.z = angle;
-  t.setLocalEulerAngles(e);
+void TransformOps::SetLocalEulerZ(Transform& t, float a) {
+  setAxis(t, &Transform::localEulerAngles, &Transform::setLocalEulerAngles, 2, a);
 }
 
 void TransformOps::RotateAboutPoint(Transform& t, const Vector3& pivotPoint, const Quaternion& q) {
