@@ -56,7 +56,14 @@ class Collider : public Component {
   Vector3 center_;
   bool trigger_ = false;
 
-  // Contact-step state (owned by Physics).
+  // Contact-step state (owned by Physics). The fields every step reads for every collider
+  // come first, close together.
+  bool shapeDirty_ = true;
+  bool changedSinceStep_ = true;  // set by refresh, cleared by the contact step
+  bool fresh_ = true;
+  int chainDepth_ = -1;
+  uint64_t bodyVersion_ = 0;
+  Vector3 disp_;   // moved since the last step
   struct Level {
     const Transform* t = nullptr;
     Vector3 p, s;
@@ -64,18 +71,12 @@ class Collider : public Component {
   };
   static constexpr int kChainCache = 8;
   std::array<Level, kChainCache> chain_{};
-  int chainDepth_ = -1;
-  bool shapeDirty_ = true;
   WorldShape shape_;
   Bounds bounds_;  // of shape_
-  bool changedSinceStep_ = true;  // set by refresh, cleared by the contact step
   Vector3 lastCenter_;
-  bool fresh_ = true;
   bool registered_ = false;
   uint64_t serial_ = 0;
   Rigidbody* body_ = nullptr;
-  uint64_t bodyVersion_ = 0;
-  Vector3 disp_;   // moved since the last step
   Bounds swept_;   // around the way from the last step to now
   size_t sortSlot_ = 0;  // place in the broad phase's sorted list
 };
