@@ -154,9 +154,15 @@ void Physics::step() {
     // The check reads colliders and transforms spread over the heap: ask for them ahead.
     constexpr size_t kAhead = 8;
     if (i + kAhead < count) {
-      __builtin_prefetch(s.colliders[i + kAhead]);
-      __builtin_prefetch(reinterpret_cast<const char*>(s.places[i + kAhead]) + sizeof(Transform) - 1);
-      __builtin_prefetch(s.places[i + kAhead]);
+      const Collider* ahead = s.colliders[i + kAhead];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->disp_);
+      __builtin_prefetch(&ahead->chain_[0]);
+      __builtin_prefetch(&ahead->chain_[1]);
+      // The placement, and the parent link stored after it.
+      const char* place = reinterpret_cast<const char*>(s.places[i + kAhead]);
+      __builtin_prefetch(place);
+      __builtin_prefetch(place + sizeof(Transform) + sizeof(void*));
     }
     Collider* c = s.colliders[i];
     c->refresh();
