@@ -20,7 +20,7 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
-bool Collider::refresh() {
+bool Collider::rebuild() {
   bool changed = shapeDirty_ || chainDepth_ < 0;
   int depth = 0;
   for (const SceneObject* o = &sceneObject(); o; o = o->parent(), ++depth) {

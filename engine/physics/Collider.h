@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/RaycastHit.h"
@@ -51,7 +52,11 @@ class Collider : public Component {
   friend class Physics;
   // Brings the cached world shape up to date; true when the hierarchy or the placement
   // changed since the last call.
-  bool refresh();
+  bool refresh() { return !chainCurrent() && rebuild(); }
+  // Whether this object and its parents stand, value for value, where the cached shape
+  // was made for.
+  bool chainCurrent() const;
+  bool rebuild();
 
   Vector3 center_;
   bool trigger_ = false;
@@ -80,5 +85,18 @@ class Collider : public Component {
   Bounds swept_;   // around the way from the last step to now
   size_t sortSlot_ = 0;  // place in the broad phase's sorted list
 };
+
+inline bool Collider::chainCurrent() const {
+  if (shapeDirty_ || chainDepth_ < 0) return false;
+  int depth = 0;
+  for (const SceneObject* o = &sceneObject(); o; o = o->parent(), ++depth) {
+    if (depth >= kChainCache) return false;
+    const Level& l = chain_[static_cast<size_t>(depth)];
+    const Transform* t = &o->transform();
+    if (l.t != t || !(l.p == t->localPosition()) || !(l.s == t->localScale()) || !(l.q == t->localRotation()))
+      return false;
+  }
+  return depth == chainDepth_;
+}
 
 }  // namespace engine
