@@ -52,11 +52,14 @@ class Collider : public Component {
   friend class Physics;
   // Brings the cached world shape up to date; true when the hierarchy or the placement
   // changed since the last call.
-  bool refresh() { return !chainCurrent() && rebuild(); }
-  // Whether this object and its parents stand, value for value, where the cached shape
-  // was made for.
-  bool chainCurrent() const;
-  bool rebuild();
+  // For a run of refreshes while no transform changes: the world matrix of the parent last
+  // looked at, which neighbouring colliders often share.
+  struct ParentMemo {
+    const Transform* parent = nullptr;
+    Matrix4x4 world;
+  };
+  bool refresh(ParentMemo* memo = nullptr);
+  void remakeShape(ParentMemo* memo);
 
   Vector3 center_;
   bool trigger_ = false;
@@ -86,17 +89,28 @@ class Collider : public Component {
   size_t sortSlot_ = 0;  // place in the broad phase's sorted list
 };
 
-inline bool Collider::chainCurrent() const {
-  if (shapeDirty_ || chainDepth_ < 0) return false;
+// Inline: every contact step calls it for every collider, and mostly nothing changed.
+inline bool Collider::refresh(ParentMemo* memo) {
+  bool changed = shapeDirty_ || chainDepth_ < 0;
   int depth = 0;
   for (const SceneObject* o = &sceneObject(); o; o = o->parent(), ++depth) {
-    if (depth >= kChainCache) return false;
-    const Level& l = chain_[static_cast<size_t>(depth)];
     const Transform* t = &o->transform();
-    if (l.t != t || !(l.p == t->localPosition()) || !(l.s == t->localScale()) || !(l.q == t->localRotation()))
-      return false;
+    if (depth >= kChainCache) {
+      changed = true;
+      break;
+    }
+    Level& l = chain_[static_cast<size_t>(depth)];
+    const Vector3 p = t->localPosition(), s = t->localScale();
+    const Quaternion q = t->localRotation();
+    if (l.t != t || !(l.p == p) || !(l.s == s) || !(l.q == q)) {
+      changed = true;
+      l = {t, p, s, q};
+    }
   }
-  return depth == chainDepth_;
+  if (depth != chainDepth_) changed = true;
+  chainDepth_ = depth;
+  if (changed) remakeShape(memo);
+  return changed;
 }
 
 }  // namespace engine

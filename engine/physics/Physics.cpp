@@ -150,6 +150,7 @@ void Physics::step() {
   // change and stood still last step keeps its swept bounds, body and sort entry as they are.
   const int axis = s.axis;
   const size_t count = s.colliders.size();
+  Collider::ParentMemo memo;  // no game code runs in this loop, so no transform changes
   for (size_t i = 0; i < count; ++i) {
     // The check reads colliders and transforms spread over the heap: ask for them ahead.
     constexpr size_t kAhead = 8;
@@ -165,7 +166,7 @@ void Physics::step() {
       __builtin_prefetch(place + sizeof(Transform) + sizeof(void*));
     }
     Collider* c = s.colliders[i];
-    c->refresh();
+    c->refresh(&memo);
     const bool changed = c->changedSinceStep_;
     const bool wasMoving = !(c->disp_ == Vector3{});
     if (!changed && !wasMoving && !c->fresh_ && c->bodyVersion_ == s.bodyVersion) continue;
