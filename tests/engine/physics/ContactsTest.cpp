@@ -385,4 +385,48 @@ TEST_F(ContactsTest, VolumesFollowTheirParentsScaleAndPlace) {
   EXPECT_TRUE(Physics::inContact(box, *runner.getComponent<Collider>()));
 }
 
+TEST_F(ContactsTest, VolumesOfDifferentParentsEachFollowTheirOwn) {
+  // Volumes of two pieces, made alternately, and pieces moved apart in one frame: each
+  // volume must end up where its own piece puts it.
+  SceneObject& near = SceneObject::create("Near");
+  SceneObject& far = SceneObject::create("Far");
+  far.transform().setPosition({0, 0, 500});
+  std::vector<BoxCollider*> nearBoxes, farBoxes;
+  for (int i = 0; i < 3; ++i)
+    for (SceneObject* piece : {&near, &far}) {
+      SceneObject& v = SceneObject::create("Volume", piece);
+      v.transform().setLocalPosition({0, 0, i * 10.0f});
+      auto& box = v.addComponent<BoxCollider>();
+      box.setCenter({0, 1, 0});
+      box.setTrigger(true);
+      (piece == &near ? nearBoxes : farBoxes).push_back(&box);
+    }
+  SceneObject& runner = makeRunner({0, 0, 300});
+  step();
+  EXPECT_EQ(Physics::contactCount(), 0u);
+  struct Case {
+    const char* label;
+    float nearZ, farZ;
+    int nearIndex, farIndex;  // which volume of each piece the runner stands in (-1: none)
+  };
+  const std::vector<Case> cases = {
+      {"near piece brought to the runner", 300, 500, 0, -1},
+      {"far piece brought to the runner, shifted", 1000, 280, -1, 2},
+      {"both put on the runner at different volumes", 290, 300, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (Collider* box : nearBoxes) box->resetSweep();
+    for (Collider* box : farBoxes) box->resetSweep();
+    near.transform().setPosition({0, 0, c.nearZ});
+    far.transform().setPosition({0, 0, c.farZ});
+    step();
+    const Collider& cap = *runner.getComponent<Collider>();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(Physics::inContact(*nearBoxes[static_cast<size_t>(i)], cap), i == c.nearIndex) << "near " << i;
+      EXPECT_EQ(Physics::inContact(*farBoxes[static_cast<size_t>(i)], cap), i == c.farIndex) << "far " << i;
+    }
+  }
+}
+
 }  // namespace
