@@ -20,32 +20,19 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
-bool Collider::refresh() {
-  bool changed = shapeDirty_ || chainDepth_ < 0;
-  int depth = 0;
-  for (const SceneObject* o = &sceneObject(); o; o = o->parent(), ++depth) {
-    const Transform* t = &o->transform();
-    if (depth >= kChainCache) {
-      changed = true;
-      break;
-    }
-    Level& l = chain_[static_cast<size_t>(depth)];
-    const Vector3 p = t->localPosition(), s = t->localScale();
-    const Quaternion q = t->localRotation();
-    if (l.t != t || !(l.p == p) || !(l.s == s) || !(l.q == q)) {
-      changed = true;
-      l = {t, p, s, q};
-    }
+void Collider::remakeShape(ParentMemo* memo) {
+  const Transform& t = transform();
+  const Transform* parent = memo ? t.parent() : nullptr;
+  if (parent) {
+    // The same product Transform::localToWorldMatrix forms, with the parent's part reused.
+    if (memo->parent != parent) *memo = {parent, parent->localToWorldMatrix()};
+    shape_ = shapeFor(memo->world * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
+  } else {
+    shape_ = shapeFor(t.localToWorldMatrix());
   }
-  if (depth != chainDepth_) changed = true;
-  chainDepth_ = depth;
-  if (changed) {
-    shape_ = shapeFor(transform().localToWorldMatrix());
-    bounds_ = shape_.bounds();
-    changedSinceStep_ = true;
-    shapeDirty_ = false;
-  }
-  return changed;
+  bounds_ = shape_.bounds();
+  changedSinceStep_ = true;
+  shapeDirty_ = false;
 }
 
 Bounds Collider::bounds() const { return shapeFor(transform().localToWorldMatrix()).bounds(); }

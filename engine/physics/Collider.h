@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/RaycastHit.h"
@@ -51,12 +52,26 @@ class Collider : public Component {
   friend class Physics;
   // Brings the cached world shape up to date; true when the hierarchy or the placement
   // changed since the last call.
-  bool refresh();
+  // For a run of refreshes while no transform changes: the world matrix of the parent last
+  // looked at, which neighbouring colliders often share.
+  struct ParentMemo {
+    const Transform* parent = nullptr;
+    Matrix4x4 world;
+  };
+  bool refresh(ParentMemo* memo = nullptr);
+  void remakeShape(ParentMemo* memo);
 
   Vector3 center_;
   bool trigger_ = false;
 
-  // Contact-step state (owned by Physics).
+  // Contact-step state (owned by Physics). The fields every step reads for every collider
+  // come first, close together.
+  bool shapeDirty_ = true;
+  bool changedSinceStep_ = true;  // set by refresh, cleared by the contact step
+  bool fresh_ = true;
+  int chainDepth_ = -1;
+  uint64_t bodyVersion_ = 0;
+  Vector3 disp_;   // moved since the last step
   struct Level {
     const Transform* t = nullptr;
     Vector3 p, s;
@@ -64,20 +79,38 @@ class Collider : public Component {
   };
   static constexpr int kChainCache = 8;
   std::array<Level, kChainCache> chain_{};
-  int chainDepth_ = -1;
-  bool shapeDirty_ = true;
   WorldShape shape_;
   Bounds bounds_;  // of shape_
-  bool changedSinceStep_ = true;  // set by refresh, cleared by the contact step
   Vector3 lastCenter_;
-  bool fresh_ = true;
   bool registered_ = false;
   uint64_t serial_ = 0;
   Rigidbody* body_ = nullptr;
-  uint64_t bodyVersion_ = 0;
-  Vector3 disp_;   // moved since the last step
   Bounds swept_;   // around the way from the last step to now
   size_t sortSlot_ = 0;  // place in the broad phase's sorted list
 };
+
+// Inline: every contact step calls it for every collider, and mostly nothing changed.
+inline bool Collider::refresh(ParentMemo* memo) {
+  bool changed = shapeDirty_ || chainDepth_ < 0;
+  int depth = 0;
+  for (const SceneObject* o = &sceneObject(); o; o = o->parent(), ++depth) {
+    const Transform* t = &o->transform();
+    if (depth >= kChainCache) {
+      changed = true;
+      break;
+    }
+    Level& l = chain_[static_cast<size_t>(depth)];
+    const Vector3 p = t->localPosition(), s = t->localScale();
+    const Quaternion q = t->localRotation();
+    if (l.t != t || !(l.p == p) || !(l.s == s) || !(l.q == q)) {
+      changed = true;
+      l = {t, p, s, q};
+    }
+  }
+  if (depth != chainDepth_) changed = true;
+  chainDepth_ = depth;
+  if (changed) remakeShape(memo);
+  return changed;
+}
 
 }  // namespace engine

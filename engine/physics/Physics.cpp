@@ -35,13 +35,16 @@ struct Call {
 struct Entry {
   Collider* c;
   float lo, hi;  // the swept bounds along the sort axis
+  float cx, cz;  // the collider's centre, for choosing the axis
 };
 
 struct State {
   std::vector<Collider*> colliders;
+  std::vector<const Transform*> places;  // each collider's own transform, by the same index
   std::vector<Entry> sorted;  // by lo, kept from step to step (nearly sorted)
   int axis = 2;
   std::vector<Contact> contacts;  // by (ka, kb)
+  bool moversStale = true;  // a body came, went or changed hands since `movers` was made
   uint64_t nextSerial = 1;
   uint64_t bodyVersion = 1;
   uint32_t ignore[32] = {};
@@ -91,15 +94,20 @@ void Physics::add(Collider* c) {
   c->chainDepth_ = -1;
   c->bodyVersion_ = 0;
   s.colliders.push_back(c);
+  s.places.push_back(&c->transform());
   c->sortSlot_ = s.sorted.size();
-  s.sorted.push_back({c, -INFINITY, -INFINITY});
+  s.sorted.push_back({c, -INFINITY, -INFINITY, 0.0f, 0.0f});
+  s.moversStale = true;
 }
 
 void Physics::remove(Collider* c) {
   State& s = state();
   if (!c->registered_) return;
   c->registered_ = false;
-  std::erase(s.colliders, c);
+  const auto at = std::find(s.colliders.begin(), s.colliders.end(), c) - s.colliders.begin();
+  s.colliders.erase(s.colliders.begin() + at);
+  s.places.erase(s.places.begin() + at);
+  s.moversStale = true;
   s.sorted.erase(s.sorted.begin() + static_cast<std::ptrdiff_t>(c->sortSlot_));
   for (size_t i = c->sortSlot_; i < s.sorted.size(); ++i) s.sorted[i].c->sortSlot_ = i;
   // Dropped silently: no exit calls for a collider that leaves.
@@ -138,47 +146,69 @@ bool Physics::inContact(const Collider& a, const Collider& b) {
 void Physics::step() {
   State& s = state();
 
-  // 1. World shapes, the way each collider moved, and its body; in the same pass, the
-  // broad phase's sort keys along the axis the colliders spread most on (x or z, with
-  // some reluctance to switch).
+  // 1. World shapes, the way each collider moved, and its body. A collider that did not
+  // change and stood still last step keeps its swept bounds, body and sort entry as they are.
   const int axis = s.axis;
-  Vector3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
-  float maxLen = 0.0f;
-  for (Collider* c : s.colliders) {
-    c->refresh();
+  const size_t count = s.colliders.size();
+  Collider::ParentMemo memo;  // no game code runs in this loop, so no transform changes
+  for (size_t i = 0; i < count; ++i) {
+    // The check reads colliders and transforms spread over the heap: ask for them ahead.
+    constexpr size_t kAhead = 8;
+    if (i + kAhead < count) {
+      const Collider* ahead = s.colliders[i + kAhead];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->disp_);
+      __builtin_prefetch(&ahead->chain_[0]);
+      __builtin_prefetch(&ahead->chain_[1]);
+      // The placement, and the parent link stored after it.
+      const char* place = reinterpret_cast<const char*>(s.places[i + kAhead]);
+      __builtin_prefetch(place);
+      __builtin_prefetch(place + sizeof(Transform) + sizeof(void*));
+    }
+    Collider* c = s.colliders[i];
+    c->refresh(&memo);
     const bool changed = c->changedSinceStep_;
+    const bool wasMoving = !(c->disp_ == Vector3{});
+    if (!changed && !wasMoving && !c->fresh_ && c->bodyVersion_ == s.bodyVersion) continue;
     c->changedSinceStep_ = false;
     if (changed || c->bodyVersion_ != s.bodyVersion) {
-      c->body_ = c->attachedRigidbody();
+      Rigidbody* body = c->attachedRigidbody();
+      if ((body != nullptr) != (c->body_ != nullptr)) s.moversStale = true;
+      c->body_ = body;
       c->bodyVersion_ = s.bodyVersion;
     }
-    const bool wasMoving = !(c->disp_ == Vector3{});
     c->disp_ = c->fresh_ ? Vector3{} : c->shape_.center - c->lastCenter_;
-    // A collider that stood still last step and this one keeps its swept bounds.
     if (changed || wasMoving || c->fresh_) c->swept_ = c->bounds_.merged(c->bounds_.translated(-c->disp_));
     c->lastCenter_ = c->shape_.center;
     c->fresh_ = false;
-    lo = Vector3::min(lo, c->shape_.center);
-    hi = Vector3::max(hi, c->shape_.center);
     Entry& e = s.sorted[c->sortSlot_];
     e.lo = c->swept_.min[axis];
     e.hi = c->swept_.max[axis];
-    maxLen = std::max(maxLen, e.hi - e.lo);
+    e.cx = c->shape_.center.x;
+    e.cz = c->shape_.center.z;
   }
-  const float spreadX = hi.x - lo.x, spreadZ = hi.z - lo.z;
+
+  // 2. Broad phase along the axis the colliders spread most on (x or z, with some
+  // reluctance to switch); nearly sorted from the last step, so an insertion sort is cheap.
+  float loX = INFINITY, hiX = -INFINITY, loZ = INFINITY, hiZ = -INFINITY;
+  for (const Entry& e : s.sorted) {
+    loX = loX < e.cx ? loX : e.cx;  // as Vector3::min/max: a NaN centre spoils the spread
+    hiX = hiX > e.cx ? hiX : e.cx;
+    loZ = loZ < e.cz ? loZ : e.cz;
+    hiZ = hiZ > e.cz ? hiZ : e.cz;
+  }
+  const float spreadX = hiX - loX, spreadZ = hiZ - loZ;
   if ((s.axis == 2 && spreadX > 1.5f * spreadZ) || (s.axis == 0 && spreadZ > 1.5f * spreadX)) {
     s.axis = 2 - s.axis;
-    maxLen = 0.0f;
     for (Entry& e : s.sorted) {
       e.lo = e.c->swept_.min[s.axis];
       e.hi = e.c->swept_.max[s.axis];
-      maxLen = std::max(maxLen, e.hi - e.lo);
     }
   }
-
-  // 2. Broad phase: nearly sorted from the last step, so an insertion sort is cheap.
-  for (size_t i = 1; i < s.sorted.size(); ++i) {
-    if (!(s.sorted[i - 1].lo > s.sorted[i].lo)) continue;
+  float maxLen = 0.0f;
+  for (size_t i = 0; i < s.sorted.size(); ++i) {
+    maxLen = std::max(maxLen, s.sorted[i].hi - s.sorted[i].lo);
+    if (i == 0 || !(s.sorted[i - 1].lo > s.sorted[i].lo)) continue;
     Entry e = s.sorted[i];
     size_t j = i;
     for (; j > 0 && s.sorted[j - 1].lo > e.lo; --j) {
@@ -190,10 +220,14 @@ void Physics::step() {
   }
 
   // 3. Pairs of a body's collider with anything near it.
-  s.movers.clear();
-  for (Collider* c : s.colliders)
-    if (c->body_) s.movers.push_back(c);
-  std::sort(s.movers.begin(), s.movers.end(), [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+  if (s.moversStale) {
+    s.movers.clear();
+    for (Collider* c : s.colliders)
+      if (c->body_) s.movers.push_back(c);
+    std::sort(s.movers.begin(), s.movers.end(),
+              [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+    s.moversStale = false;
+  }
   s.found.clear();
   for (Collider* m : s.movers) {
     const float mlo = m->swept_.min[s.axis], mhi = m->swept_.max[s.axis];

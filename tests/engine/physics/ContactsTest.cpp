@@ -247,6 +247,74 @@ TEST_F(ContactsTest, AColliderSwitchedOffDuringTheCallsHearsNoMore) {
   (void)other;
 }
 
+TEST_F(ContactsTest, AColliderThatStoodStillStillCountsWhenItChanges) {
+  // Both stand apart (or together, without a body) for some frames first; then one thing
+  // changes and the next step must see it.
+  struct Case {
+    const char* label;
+    std::function<void(SceneObject& runner, SceneObject& box)> change;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"the box moves onto the runner", [](SceneObject&, SceneObject& box) { box.transform().setPosition({0, 0, 0}); },
+       {"6 Runner enter Box", "6 Box enter Runner"}},
+      {"the box moves through the runner",
+       [](SceneObject&, SceneObject& box) { box.transform().setPosition({0, 0, -20}); },
+       {"6 Runner enter Box", "6 Box enter Runner", "6 Runner exit Box", "6 Box exit Runner"}},
+      {"the box grows onto the runner",
+       [](SceneObject&, SceneObject& box) { box.getComponent<BoxCollider>()->setSize({4, 2, 40}); },
+       {"6 Runner enter Box", "6 Box enter Runner"}},
+      {"the box's parent moves it onto the runner",
+       [](SceneObject&, SceneObject& box) {
+         SceneObject& holder = SceneObject::create("Holder");
+         box.transform().setParent(&holder.transform());
+         holder.transform().setPosition({0, 0, -20});
+       },
+       {"6 Runner enter Box", "6 Box enter Runner"}},
+      {"the box is teleported onto the runner",
+       [](SceneObject&, SceneObject& box) {
+         box.getComponent<Collider>()->resetSweep();
+         box.transform().setPosition({0, 0, 0});
+       },
+       {"6 Runner enter Box", "6 Box enter Runner"}},
+      {"the runner loses its body while apart", [](SceneObject& runner, SceneObject& box) {
+         runner.getComponent<Rigidbody>()->setEnabled(false);
+         box.transform().setPosition({0, 0, 0});
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    calls.clear();
+    World::reset();
+    Time::reset();
+    SceneObject& runner = makeRunner({0, 0, 0});
+    SceneObject& box = makeBox("Box", {0, 0, 20});
+    step(5);
+    ASSERT_TRUE(calls.empty());
+    c.change(runner, box);
+    step();
+    EXPECT_EQ(calls, c.expected);
+  }
+}
+
+TEST_F(ContactsTest, ABodyAddedToStandingCollidersBringsThemIntoContact) {
+  SceneObject& ball = SceneObject::create("Ball");
+  ball.addComponent<SphereCollider>().setRadius(0.5f);
+  record(ball);
+  makeBox("Box", {0, 0, 0});
+  step(3);
+  EXPECT_TRUE(calls.empty()) << "no body, no contact";
+  auto& body = ball.addComponent<Rigidbody>();
+  step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"4 Ball enter Box", "4 Box enter Ball"}));
+  calls.clear();
+  body.setEnabled(false);
+  step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"5 Ball exit Box", "5 Box exit Ball"}));
+  EXPECT_EQ(Physics::contactCount(), 0u);
+}
+
 TEST_F(ContactsTest, TwoBodiesAndAMovingTrigger) {
   // A trigger on a moving body sweeps too, whichever side moves.
   SceneObject& runner = makeRunner({0, 0, 0});
@@ -315,6 +383,50 @@ TEST_F(ContactsTest, VolumesFollowTheirParentsScaleAndPlace) {
   runner.transform().setPosition({0.2f, 0, 0});
   step();
   EXPECT_TRUE(Physics::inContact(box, *runner.getComponent<Collider>()));
+}
+
+TEST_F(ContactsTest, VolumesOfDifferentParentsEachFollowTheirOwn) {
+  // Volumes of two pieces, made alternately, and pieces moved apart in one frame: each
+  // volume must end up where its own piece puts it.
+  SceneObject& near = SceneObject::create("Near");
+  SceneObject& far = SceneObject::create("Far");
+  far.transform().setPosition({0, 0, 500});
+  std::vector<BoxCollider*> nearBoxes, farBoxes;
+  for (int i = 0; i < 3; ++i)
+    for (SceneObject* piece : {&near, &far}) {
+      SceneObject& v = SceneObject::create("Volume", piece);
+      v.transform().setLocalPosition({0, 0, i * 10.0f});
+      auto& box = v.addComponent<BoxCollider>();
+      box.setCenter({0, 1, 0});
+      box.setTrigger(true);
+      (piece == &near ? nearBoxes : farBoxes).push_back(&box);
+    }
+  SceneObject& runner = makeRunner({0, 0, 300});
+  step();
+  EXPECT_EQ(Physics::contactCount(), 0u);
+  struct Case {
+    const char* label;
+    float nearZ, farZ;
+    int nearIndex, farIndex;  // which volume of each piece the runner stands in (-1: none)
+  };
+  const std::vector<Case> cases = {
+      {"near piece brought to the runner", 300, 500, 0, -1},
+      {"far piece brought to the runner, shifted", 1000, 280, -1, 2},
+      {"both put on the runner at different volumes", 290, 300, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (Collider* box : nearBoxes) box->resetSweep();
+    for (Collider* box : farBoxes) box->resetSweep();
+    near.transform().setPosition({0, 0, c.nearZ});
+    far.transform().setPosition({0, 0, c.farZ});
+    step();
+    const Collider& cap = *runner.getComponent<Collider>();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(Physics::inContact(*nearBoxes[static_cast<size_t>(i)], cap), i == c.nearIndex) << "near " << i;
+      EXPECT_EQ(Physics::inContact(*farBoxes[static_cast<size_t>(i)], cap), i == c.farIndex) << "far " << i;
+    }
+  }
 }
 
 }  // namespace
