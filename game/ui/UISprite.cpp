@@ -146,22 +146,43 @@ void UISprite::updateTransformUnder(const engine::Matrix4x4& parentWorld) {
   writeCorners(parentWorld * engine::Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
 }
 
-void UISprite::updateTranslatedScaled(const engine::Matrix4x4& parentWorld, const engine::Vector3& lp,
-                                      const engine::Vector3& ls) {
-  if (___hidden || _suspendUpdates || !manager || !_client || index < 0) return;
+void UISprite::placeLetter(const UIUVRect& uv, float w, float h, bool hide, const engine::Matrix4x4& parentWorld,
+                           const engine::Vector3& lp, const engine::Vector3& ls) {
+  // Letters are plain sprites: the calls are bound here so that they inline.
+  UISprite::setUvFrame(uv);
+  autoRefreshPositionOnScaling = false;
+  _width = w;
+  _height = h;
+  updateVertPositions();
+  if (hide != ___hidden) UISprite::setHidden(hide);
+  engine::Transform& t = _client->transform();
+  t.setLocalPosition(lp);
+  t.setLocalScale(ls);
+  if (___hidden || _suspendUpdates || !manager || index < 0) return;
   auto& verts = manager->vertices;
   if (static_cast<size_t>(vertexIndices.mv.four) >= verts.size()) return;
+  // updateVertPositions made an upright rectangle (v1, v2 share x; v1, v4 share y; z is 0),
+  // so each world corner sums column terms worked out once per letter.
+  const float x0 = lp.x + v1.x * ls.x, x1 = lp.x + v3.x * ls.x;
+  const float y0 = lp.y + v1.y * ls.y, y1 = lp.y + v2.y * ls.y;
+  const float z = lp.z + v1.z * ls.z;
   const engine::Matrix4x4& M = parentWorld;
-  auto place = [&](const engine::Vector3& v) {
-    const float x = lp.x + v.x * ls.x, y = lp.y + v.y * ls.y, z = lp.z + v.z * ls.z;
-    return engine::Vector3{M(0, 0) * x + M(0, 1) * y + M(0, 2) * z + M(0, 3),
-                           M(1, 0) * x + M(1, 1) * y + M(1, 2) * z + M(1, 3),
-                           M(2, 0) * x + M(2, 1) * y + M(2, 2) * z + M(2, 3)};
+  float ax0[3], ax1[3], by0[3], by1[3], cz[3], d[3];
+  for (int r = 0; r < 3; ++r) {
+    ax0[r] = M(r, 0) * x0;
+    ax1[r] = M(r, 0) * x1;
+    by0[r] = M(r, 1) * y0;
+    by1[r] = M(r, 1) * y1;
+    cz[r] = M(r, 2) * z;
+    d[r] = M(r, 3);
+  }
+  auto corner = [&](const float* ax, const float* by) {
+    return engine::Vector3{ax[0] + by[0] + cz[0] + d[0], ax[1] + by[1] + cz[1] + d[1], ax[2] + by[2] + cz[2] + d[2]};
   };
-  verts[vertexIndices.mv.one] = place(v1);
-  verts[vertexIndices.mv.two] = place(v2);
-  verts[vertexIndices.mv.three] = place(v3);
-  verts[vertexIndices.mv.four] = place(v4);
+  verts[vertexIndices.mv.one] = corner(ax0, by0);
+  verts[vertexIndices.mv.two] = corner(ax0, by1);
+  verts[vertexIndices.mv.three] = corner(ax1, by1);
+  verts[vertexIndices.mv.four] = corner(ax1, by0);
   manager->vertsChanged = true;
   manager->meshIsDirty = true;
 }

@@ -54,9 +54,9 @@ class UISprite : public UIObject {
   virtual void updateTransform();
   // The same with the parent's world matrix already known (bulk updates of letters).
   void updateTransformUnder(const engine::Matrix4x4& parentWorld);
-  // The same for a sprite that is only moved and scaled in its parent (letters).
-  void updateTranslatedScaled(const engine::Matrix4x4& parentWorld, const engine::Vector3& localPosition,
-                              const engine::Vector3& localScale);
+  // A letter's whole redraw: atlas rectangle, size, visibility and its place in the parent.
+  void placeLetter(const UIUVRect& uv, float width, float height, bool hide, const engine::Matrix4x4& parentWorld,
+                   const engine::Vector3& localPosition, const engine::Vector3& localScale);
   virtual void centerize();
   void beginUpdates() { _suspendUpdates = true; }
   void endUpdates();
