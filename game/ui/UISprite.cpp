@@ -1,5 +1,7 @@
 #include "game/ui/UISprite.h"
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -146,6 +148,12 @@ void UISprite::updateTransformUnder(const engine::Matrix4x4& parentWorld) {
   writeCorners(parentWorld * engine::Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
 }
 
+void UISprite::prefetchLetterTransform() const {
+  const char* t = reinterpret_cast<const char*>(&_client->transform());
+  __builtin_prefetch(t, 1);
+  __builtin_prefetch(t + sizeof(engine::Transform) - 1, 1);
+}
+
 void UISprite::placeLetter(const UIUVRect& uv, float w, float h, bool hide, const engine::Matrix4x4& parentWorld,
                            const engine::Vector3& lp, const engine::Vector3& ls) {
   // Letters are plain sprites: the calls are bound here so that they inline.
@@ -162,27 +170,24 @@ void UISprite::placeLetter(const UIUVRect& uv, float w, float h, bool hide, cons
   auto& verts = manager->vertices;
   if (static_cast<size_t>(vertexIndices.mv.four) >= verts.size()) return;
   // updateVertPositions made an upright rectangle (v1, v2 share x; v1, v4 share y; z is 0),
-  // so each world corner sums column terms worked out once per letter.
-  const float x0 = lp.x + v1.x * ls.x, x1 = lp.x + v3.x * ls.x;
-  const float y0 = lp.y + v1.y * ls.y, y1 = lp.y + v2.y * ls.y;
-  const float z = lp.z + v1.z * ls.z;
-  const engine::Matrix4x4& M = parentWorld;
-  float ax0[3], ax1[3], by0[3], by1[3], cz[3], d[3];
-  for (int r = 0; r < 3; ++r) {
-    ax0[r] = M(r, 0) * x0;
-    ax1[r] = M(r, 0) * x1;
-    by0[r] = M(r, 1) * y0;
-    by1[r] = M(r, 1) * y1;
-    cz[r] = M(r, 2) * z;
-    d[r] = M(r, 3);
-  }
-  auto corner = [&](const float* ax, const float* by) {
-    return engine::Vector3{ax[0] + by[0] + cz[0] + d[0], ax[1] + by[1] + cz[1] + d[1], ax[2] + by[2] + cz[2] + d[2]};
+  // so each world corner sums column terms worked out once per letter, four lanes at a time
+  // (the same roundings as one coordinate at a time; the fourth lane is unused).
+  using Lane4 = float __attribute__((vector_size(16)));
+  static_assert(sizeof(engine::Vector3) == 3 * sizeof(float));
+  auto column = [&](int c) {
+    Lane4 v;
+    std::memcpy(&v, parentWorld.data() + 4 * c, sizeof v);
+    return v;
   };
-  verts[vertexIndices.mv.one] = corner(ax0, by0);
-  verts[vertexIndices.mv.two] = corner(ax0, by1);
-  verts[vertexIndices.mv.three] = corner(ax1, by1);
-  verts[vertexIndices.mv.four] = corner(ax1, by0);
+  auto splat = [](float f) { return Lane4{f, f, f, f}; };
+  const Lane4 ax0 = column(0) * splat(lp.x + v1.x * ls.x), ax1 = column(0) * splat(lp.x + v3.x * ls.x);
+  const Lane4 by0 = column(1) * splat(lp.y + v1.y * ls.y), by1 = column(1) * splat(lp.y + v2.y * ls.y);
+  const Lane4 cz = column(2) * splat(lp.z + v1.z * ls.z), d = column(3);
+  auto store = [&](int k, Lane4 v) { verts[k] = {v[0], v[1], v[2]}; };
+  store(vertexIndices.mv.one, ax0 + by0 + cz + d);
+  store(vertexIndices.mv.two, ax0 + by1 + cz + d);
+  store(vertexIndices.mv.three, ax1 + by1 + cz + d);
+  store(vertexIndices.mv.four, ax1 + by0 + cz + d);
   manager->vertsChanged = true;
   manager->meshIsDirty = true;
 }

@@ -17,6 +17,8 @@ namespace game {
 
 namespace {
 const UIText::UIFontCharInfo kNoGlyph{};
+// How many letters ahead a layout pass asks for a letter's fields, then its transform.
+constexpr size_t kFieldsAhead = 8, kTransformAhead = 4;
 
 // Float to int without undefined behaviour for values out of range (damaged font files).
 int clampToInt(double v) {
@@ -473,6 +475,7 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   it.setPosition({xPos, yPos, static_cast<float>(depth)});
   const engine::Matrix4x4 world = it.localToWorldMatrix();
   int lineY = 0;
+  float lineTop = 0.0f;
   float glyphY = 0.0f;
   size_t line = 0;
   float shift = shiftFor(lineWidths_[0]);
@@ -485,14 +488,18 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
     float x;
     if (c == ASCII_NEWLINE) {
       lineY = clampToInt(static_cast<double>(lineY) + lineAdvance);
+      lineTop = static_cast<float>(lineY);
       shift = shiftFor(lineWidths_[++line]);
       penX = 0.0f;
       x = penX + l.offsetX;
     } else {
-      glyphY = l.offsetY + static_cast<float>(lineY);
+      glyphY = l.offsetY + lineTop;
       x = penX + l.offsetX;
       if (shift != 0.0f) x -= shift;
     }
+    // Letters are scattered objects: ask for the next ones ahead of their turn.
+    if (i + kFieldsAhead < n) inst->textSprites[i + kFieldsAhead]->prefetchLetterFields();
+    if (i + kTransformAhead < n) inst->textSprites[i + kTransformAhead]->prefetchLetterTransform();
     inst->textSprites[i]->placeLetter(l.uv, l.w, l.h, hide, world, {x, -glyphY + raise, 0.0f}, letterScale);
     penX += l.advance;
   }
