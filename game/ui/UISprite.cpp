@@ -1,5 +1,7 @@
 #include "game/ui/UISprite.h"
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -146,22 +148,46 @@ void UISprite::updateTransformUnder(const engine::Matrix4x4& parentWorld) {
   writeCorners(parentWorld * engine::Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
 }
 
-void UISprite::updateTranslatedScaled(const engine::Matrix4x4& parentWorld, const engine::Vector3& lp,
-                                      const engine::Vector3& ls) {
-  if (___hidden || _suspendUpdates || !manager || !_client || index < 0) return;
+void UISprite::prefetchLetterTransform() const {
+  const char* t = reinterpret_cast<const char*>(&_client->transform());
+  __builtin_prefetch(t, 1);
+  __builtin_prefetch(t + sizeof(engine::Transform) - 1, 1);
+}
+
+void UISprite::placeLetter(const UIUVRect& uv, float w, float h, bool hide, const engine::Matrix4x4& parentWorld,
+                           const engine::Vector3& lp, const engine::Vector3& ls) {
+  // Letters are plain sprites: the calls are bound here so that they inline.
+  UISprite::setUvFrame(uv);
+  autoRefreshPositionOnScaling = false;
+  _width = w;
+  _height = h;
+  updateVertPositions();
+  if (hide != ___hidden) UISprite::setHidden(hide);
+  engine::Transform& t = _client->transform();
+  t.setLocalPosition(lp);
+  t.setLocalScale(ls);
+  if (___hidden || _suspendUpdates || !manager || index < 0) return;
   auto& verts = manager->vertices;
   if (static_cast<size_t>(vertexIndices.mv.four) >= verts.size()) return;
-  const engine::Matrix4x4& M = parentWorld;
-  auto place = [&](const engine::Vector3& v) {
-    const float x = lp.x + v.x * ls.x, y = lp.y + v.y * ls.y, z = lp.z + v.z * ls.z;
-    return engine::Vector3{M(0, 0) * x + M(0, 1) * y + M(0, 2) * z + M(0, 3),
-                           M(1, 0) * x + M(1, 1) * y + M(1, 2) * z + M(1, 3),
-                           M(2, 0) * x + M(2, 1) * y + M(2, 2) * z + M(2, 3)};
+  // updateVertPositions made an upright rectangle (v1, v2 share x; v1, v4 share y; z is 0),
+  // so each world corner sums column terms worked out once per letter, four lanes at a time
+  // (the same roundings as one coordinate at a time; the fourth lane is unused).
+  using Lane4 = float __attribute__((vector_size(16)));
+  static_assert(sizeof(engine::Vector3) == 3 * sizeof(float));
+  auto column = [&](int c) {
+    Lane4 v;
+    std::memcpy(&v, parentWorld.data() + 4 * c, sizeof v);
+    return v;
   };
-  verts[vertexIndices.mv.one] = place(v1);
-  verts[vertexIndices.mv.two] = place(v2);
-  verts[vertexIndices.mv.three] = place(v3);
-  verts[vertexIndices.mv.four] = place(v4);
+  auto splat = [](float f) { return Lane4{f, f, f, f}; };
+  const Lane4 ax0 = column(0) * splat(lp.x + v1.x * ls.x), ax1 = column(0) * splat(lp.x + v3.x * ls.x);
+  const Lane4 by0 = column(1) * splat(lp.y + v1.y * ls.y), by1 = column(1) * splat(lp.y + v2.y * ls.y);
+  const Lane4 cz = column(2) * splat(lp.z + v1.z * ls.z), d = column(3);
+  auto store = [&](int k, Lane4 v) { verts[k] = {v[0], v[1], v[2]}; };
+  store(vertexIndices.mv.one, ax0 + by0 + cz + d);
+  store(vertexIndices.mv.two, ax0 + by1 + cz + d);
+  store(vertexIndices.mv.three, ax1 + by1 + cz + d);
+  store(vertexIndices.mv.four, ax1 + by0 + cz + d);
   manager->vertsChanged = true;
   manager->meshIsDirty = true;
 }

@@ -54,9 +54,18 @@ class UISprite : public UIObject {
   virtual void updateTransform();
   // The same with the parent's world matrix already known (bulk updates of letters).
   void updateTransformUnder(const engine::Matrix4x4& parentWorld);
-  // The same for a sprite that is only moved and scaled in its parent (letters).
-  void updateTranslatedScaled(const engine::Matrix4x4& parentWorld, const engine::Vector3& localPosition,
-                              const engine::Vector3& localScale);
+  // A letter's whole redraw: atlas rectangle, size, visibility and its place in the parent.
+  void placeLetter(const UIUVRect& uv, float width, float height, bool hide, const engine::Matrix4x4& parentWorld,
+                   const engine::Vector3& localPosition, const engine::Vector3& localScale);
+  // Cache hints for a letter's redraw a few letters ahead (no effect on state): the
+  // sprite's own fields first, its transform once the sprite has arrived.
+  void prefetchLetterFields() const {
+    for (const void* f : {static_cast<const void*>(&_width), static_cast<const void*>(&manager),
+                          static_cast<const void*>(&v1), static_cast<const void*>(&_uvFrame),
+                          static_cast<const void*>(&_clipped)})
+      __builtin_prefetch(f, 1);
+  }
+  void prefetchLetterTransform() const;
   virtual void centerize();
   void beginUpdates() { _suspendUpdates = true; }
   void endUpdates();

@@ -17,6 +17,8 @@ namespace game {
 
 namespace {
 const UIText::UIFontCharInfo kNoGlyph{};
+// How many letters ahead a layout pass asks for a letter's fields, then its transform.
+constexpr size_t kFieldsAhead = 8, kTransformAhead = 4;
 
 // Float to int without undefined behaviour for values out of range (damaged font files).
 int clampToInt(double v) {
@@ -405,73 +407,101 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   GlyphCache glyphs{*this};
   const UIFontCharInfo& M = glyphs(ASCII_LINEHEIGHT_REFERENCE);
   const float mh = static_cast<float>(M.h);
-  float totalHeight = lineSpacing * s * mh;
-  int lineY = 0;
-  float penX = 0.0f, glyphY = 0.0f;
-  size_t lineStart = 0;
   const size_t n = str.size();
-  scratch_.assign(n, engine::Vector3{});
-  auto alignLine = [&](size_t a, size_t b, float w) {
-    const float shift = align == UITextAlignMode::Center ? w / 2.0f : (align == UITextAlignMode::Right ? w : 0.0f);
-    if (shift != 0.0f)
-      for (size_t k = a; k < b; ++k) scratch_[k].x -= shift;
-  };
-  const engine::Vector3 instScale = inst->scale();
-  const engine::Vector3 letterScale{instScale.x != 0.0f ? s / instScale.x : s, instScale.y != 0.0f ? s / instScale.y : s,
-                                    1.0f};
   const engine::Vector2 ts = _manager->textureSize;
-  for (size_t i = 0; i < n; ++i) {
-    const char16_t c = str[i];
+  // What a pass needs of each glyph, the ASCII range worked out once.
+  struct Letter {
+    const UIFontCharInfo* g = nullptr;
+    UIUVRect uv;
+    float w = 0.0f, h = 0.0f, offsetX = 0.0f, offsetY = 0.0f, advance = 0.0f;
+  };
+  Letter ascii[128];
+  Letter other;
+  auto letterFor = [&](char16_t c) -> const Letter& {
+    Letter& l = c < 128 ? ascii[c] : other;
+    if (l.g && c < 128) return l;
     const UIFontCharInfo& g = glyphs(c);
-    if (c == ASCII_NEWLINE) {
-      const int adv = clampToInt(std::trunc(s * mh * lineSpacing));
-      totalHeight += static_cast<float>(adv);
-      lineY = clampToInt(static_cast<double>(lineY) + adv);
-      alignLine(lineStart, i, penX);
-      lineStart = i + 1;
-      penX = 0.0f;
-    } else {
-      glyphY = s * static_cast<float>(g.offsety) + static_cast<float>(lineY);
-    }
+    l.g = &g;
     const int ax = clampToInt(static_cast<double>(g.posX) + std::trunc(_textureOffset.x));
     const int ay = clampToInt(static_cast<double>(g.posY) + std::trunc(_textureOffset.y));
-    const UIUVRect uv(ax, ay, g.w, g.h, ts);
-    UISprite* sprite = inst->textSpriteAtIndex(static_cast<int>(i));
-    if (!sprite) {
-      sprite = _manager->addSprite(engine::Rect(0.0f, 0.0f, static_cast<float>(g.w), static_cast<float>(g.h)), uv, 0,
-                                   false);
-      const engine::Color col = cols.size() == 1 ? cols.front()
-                                : i < cols.size() ? cols[i]
-                                : cols.empty()    ? engine::Color::white()
-                                                  : cols.back();
-      sprite->setColor(col);
-      sprite->setParentUIObject(inst);
-      inst->textSprites.push_back(sprite);
-    } else {
-      sprite->setUvFrame(uv);
-    }
-    sprite->autoRefreshPositionOnScaling = false;
-    sprite->_width = static_cast<float>(g.w);
-    sprite->_height = static_cast<float>(g.h);
-    sprite->updateVertPositions();
-    sprite->setHidden(inst->_hidden);
-    scratch_[i] = {penX + s * static_cast<float>(g.offsetx), -glyphY, 0.0f};
-    penX += s * static_cast<float>(g.xadvance);
+    l.uv = UIUVRect(ax, ay, g.w, g.h, ts);
+    l.w = static_cast<float>(g.w);
+    l.h = static_cast<float>(g.h);
+    l.offsetX = s * static_cast<float>(g.offsetx);
+    l.offsetY = s * static_cast<float>(g.offsety);
+    l.advance = s * static_cast<float>(g.xadvance);
+    return l;
+  };
+
+  // Missing letters are made first, while the instance sits at the origin they attach under.
+  for (size_t i = inst->textSprites.size(); i < n; ++i) {
+    const Letter& l = letterFor(str[i]);
+    UISprite* sprite = _manager->addSprite(engine::Rect(0.0f, 0.0f, l.w, l.h), l.uv, 0, false);
+    const engine::Color col = cols.size() == 1 ? cols.front()
+                              : i < cols.size() ? cols[i]
+                              : cols.empty()    ? engine::Color::white()
+                                                : cols.back();
+    sprite->setColor(col);
+    sprite->setParentUIObject(inst);
+    inst->textSprites.push_back(sprite);
   }
-  alignLine(lineStart, n, penX);
+
+  // Line widths and the block's height come first, so each letter is placed in one pass.
+  const int lineAdvance = clampToInt(std::trunc(s * mh * lineSpacing));
+  float totalHeight = lineSpacing * s * mh;
+  lineWidths_.clear();
+  float penX = 0.0f;
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = str[i];
+    if (c == ASCII_NEWLINE) {
+      totalHeight += static_cast<float>(lineAdvance);
+      lineWidths_.push_back(penX);
+      penX = 0.0f;
+    }
+    penX += letterFor(c).advance;
+  }
+  lineWidths_.push_back(penX);
+  auto shiftFor = [align](float w) {
+    return align == UITextAlignMode::Center ? w / 2.0f : (align == UITextAlignMode::Right ? w : 0.0f);
+  };
   const float charOffset = s * static_cast<float>(M.offsety) * lineSpacing;
   float raise = 0.0f;
   if (valign == UITextVerticalAlignMode::Middle) raise = totalHeight / 2.0f + charOffset;
   if (valign == UITextVerticalAlignMode::Bottom) raise = totalHeight + charOffset;
+
+  const engine::Vector3 instScale = inst->scale();
+  const engine::Vector3 letterScale{instScale.x != 0.0f ? s / instScale.x : s, instScale.y != 0.0f ? s / instScale.y : s,
+                                    1.0f};
   it.setPosition({xPos, yPos, static_cast<float>(depth)});
   const engine::Matrix4x4 world = it.localToWorldMatrix();
+  int lineY = 0;
+  float lineTop = 0.0f;
+  float glyphY = 0.0f;
+  size_t line = 0;
+  float shift = shiftFor(lineWidths_[0]);
+  penX = 0.0f;
+  const bool hide = inst->_hidden;
   for (size_t i = 0; i < n; ++i) {
-    UISprite* sprite = inst->textSprites[i];
-    engine::Transform& lt = sprite->client()->transform();
-    const engine::Vector3 lp{scratch_[i].x, scratch_[i].y + raise, 0.0f};
-    lt.setLocalPosition(lp);
-    lt.setLocalScale(letterScale);
-    sprite->updateTranslatedScaled(world, lp, letterScale);
+    const char16_t c = str[i];
+    const Letter& l = letterFor(c);
+    // A newline letter keeps its unaligned place; the next line's shift starts after it.
+    float x;
+    if (c == ASCII_NEWLINE) {
+      lineY = clampToInt(static_cast<double>(lineY) + lineAdvance);
+      lineTop = static_cast<float>(lineY);
+      shift = shiftFor(lineWidths_[++line]);
+      penX = 0.0f;
+      x = penX + l.offsetX;
+    } else {
+      glyphY = l.offsetY + lineTop;
+      x = penX + l.offsetX;
+      if (shift != 0.0f) x -= shift;
+    }
+    // Letters are scattered objects: ask for the next ones ahead of their turn.
+    if (i + kFieldsAhead < n) inst->textSprites[i + kFieldsAhead]->prefetchLetterFields();
+    if (i + kTransformAhead < n) inst->textSprites[i + kTransformAhead]->prefetchLetterTransform();
+    inst->textSprites[i]->placeLetter(l.uv, l.w, l.h, hide, world, {x, -glyphY + raise, 0.0f}, letterScale);
+    penX += l.advance;
   }
   // Letters beyond the drawn string (a shorter redraw) go.
   inst->trimLetters(n);

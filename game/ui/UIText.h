@@ -105,7 +105,7 @@ class UIText {
   void computeTextureOffset(const std::string& pageImageName);
   void forget(UITextInstance* instance);
   friend class UITextInstance;
-  std::vector<engine::Vector3> scratch_;
+  std::vector<float> lineWidths_;
 };
 
 }  // namespace game

@@ -57,11 +57,6 @@ UIUVRect UIUVRect::rectClippedToBounds(float width, float height, UIClippingPlan
   return r;
 }
 
-bool UIUVRect::operator==(const UIUVRect& o) const {
-  constexpr float eps = 9.9999994e-11f;
-  return (lowerLeftUV - o.lowerLeftUV).sqrMagnitude() < eps && (uvDimensions - o.uvDimensions).sqrMagnitude() < eps;
-}
-
 size_t UIUVRect::hash() const {
   std::hash<float> h;
   return h(lowerLeftUV.x) ^ (h(lowerLeftUV.y) << 2) ^ h(uvDimensions.x) ^ (h(uvDimensions.y) << 2);

@@ -84,7 +84,10 @@ struct UIUVRect {
     lowerLeftUV *= 2.0f;
     uvDimensions *= 2.0f;
   }
-  bool operator==(const UIUVRect& o) const;
+  bool operator==(const UIUVRect& o) const {
+    constexpr float eps = 9.9999994e-11f;
+    return (lowerLeftUV - o.lowerLeftUV).sqrMagnitude() < eps && (uvDimensions - o.uvDimensions).sqrMagnitude() < eps;
+  }
   bool operator!=(const UIUVRect& o) const { return !(*this == o); }
   size_t hash() const;
   std::string toString() const;
