@@ -36,9 +36,9 @@ int sheet(const std::string& recipePath, const std::string& atlasName, const std
     std::vector<tools::PackItem> items;
     std::vector<cairo_surface_t*> owned;
     int errors = 0;
-    auto add = [&](const std::string& name, const nlohmann::json& spec, bool pressed) {
+    auto add = [&](const std::string& name, const nlohmann::json& recipe, bool pressed) {
         std::string error;
-        cairo_surface_t* s = tools::drawSprite(spec, pressed, error);
+        cairo_surface_t* s = tools::drawSprite(recipe, pressed, error);
         if (!error.empty()) {
             std::cerr << "atlas: " << recipePath << ": sprite '" << name << "': " << error << "\n";
             ++errors;

@@ -369,14 +369,14 @@ bool drawIcon(cairo_t* cr, const std::string& icon, double cx, double cy, double
 
 namespace {
 
-struct Spec {
+struct Look {
     int w = 0, h = 0;
     std::string kind, icon, label;
     Rgba color, ink{0.13, 0.15, 0.24, 1}, iconColor{1, 1, 1, 1};
     double iconScale = 0.62, radius = 0.24;
 };
 
-void button(cairo_t* cr, const Spec& s, bool pressed, bool round) {
+void button(cairo_t* cr, const Look& s, bool pressed, bool round) {
     const double w = s.w, h = s.h, m = std::max(2.0, std::min(w, h) * 0.05);
     const Rgba base = pressed ? shade(s.color, 0.78) : s.color;
     const double r = round ? std::min(w, h) / 2 : std::min(w, h) * s.radius;
@@ -414,7 +414,7 @@ void button(cairo_t* cr, const Spec& s, bool pressed, bool round) {
     }
 }
 
-void panel(cairo_t* cr, const Spec& s, bool pressed) {
+void panel(cairo_t* cr, const Look& s, bool pressed) {
     const double w = s.w, h = s.h, m = std::max(3.0, std::min(w, h) * 0.02);
     const double r = std::min(w, h) * std::min(s.radius, 0.12);
     roundRect(cr, m, m, w - 2 * m, h - 2 * m, r);
@@ -432,7 +432,7 @@ void panel(cairo_t* cr, const Spec& s, bool pressed) {
         text(cr, s.label, w / 2, h / 2, std::min(h * 0.4, w * 1.45 / double(s.label.size())), {1, 1, 1, 1}, s.ink);
 }
 
-void bar(cairo_t* cr, const Spec& s, bool full) {
+void bar(cairo_t* cr, const Look& s, bool full) {
     const double w = s.w, h = s.h, m = std::max(1.5, h * 0.1);
     roundRect(cr, m, m, w - 2 * m, h - 2 * m, (h - 2 * m) * s.radius * 2);
     if (full) {
@@ -455,7 +455,7 @@ void bar(cairo_t* cr, const Spec& s, bool full) {
 } // namespace
 
 cairo_surface_t* drawSprite(const nlohmann::json& j, bool pressed, std::string& error) {
-    Spec s;
+    Look s;
     s.w = j.value("w", 0);
     s.h = j.value("h", 0);
     s.kind = j.value("kind", "");
@@ -479,7 +479,7 @@ cairo_surface_t* drawSprite(const nlohmann::json& j, bool pressed, std::string& 
     else if (s.kind == "round") button(cr, s, pressed, true);
     else if (s.kind == "panel") panel(cr, s, pressed);
     else if (s.kind == "plate") {
-        Spec p = s;
+        Look p = s;
         p.ink = {1, 1, 1, 0.85};
         panel(cr, p, pressed);
     } else if (s.kind == "barFull") bar(cr, s, true);
