@@ -69,7 +69,7 @@ TEST(BitmapFonts, CoverEveryCharacterOfTheirLanguagesTexts) {
         }
         EXPECT_TRUE(missing.empty()) << f.name << " lacks:" << missing;
     }
-    if (filesSeen == 0) GTEST_SKIP() << "no localised text files yet; the fonts hold the fixed fallback set";
+    EXPECT_GT(filesSeen, 0) << "no localised text files were found to check the fonts against";
 }
 
 TEST(BitmapFonts, ReaderRejectsBrokenWordsWithoutCrashing) {

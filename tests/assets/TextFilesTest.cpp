@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 TEST(LocalisedTexts, EveryLanguageHasEveryTextFile) {
     const fs::path root = rrtest::assets::dataDir() / "StreamingAssets";
-    if (!fs::is_directory(root)) GTEST_SKIP() << "no localised text files in this tree yet";
+    ASSERT_TRUE(fs::is_directory(root)) << "the localised text files are missing: " << root;
     std::string missing;
     for (const std::string lang : {"English", "French", "Italian", "German", "Spanish", "Portuguese", "Korean",
                                    "Japanese", "Chinese", "Russian"})
