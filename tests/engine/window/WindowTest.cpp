@@ -26,7 +26,7 @@
 #include "engine/render/Texture.h"
 #include "tests/engine/window/AllocationCounter.h"
 #include "tests/scenes/TestScene.h"
-#include "tests/scenes/XvfbServer.h"
+#include "tests/scenes/WindowSession.h"
 #include "tests/support/WorldTest.h"
 
 // Mesa's driver leaks a little at exit and is unloaded before the leak report, so leak
@@ -45,20 +45,13 @@ struct Rgb {
 class Window : public rrtest::WorldTest {
  protected:
   static void SetUpTestSuite() {
-    unsetenv("SDL_VIDEODRIVER");
-    if (!xvfb_) xvfb_ = new rrtest::XvfbServer;
-    if (!xvfb_->start(skipReason_)) return;
-    LaunchOptions o;
-    o.mute = true;
-    driver_ = makeWindowDriver().release();
-    if (!driver_->start(o)) skipReason_ = "the window did not open under Xvfb";
+    window_ = new rrtest::WindowSession;
+    if (window_->open(skipReason_)) driver_ = &window_->driver();
   }
   static void TearDownTestSuite() {
-    if (driver_) driver_->shutdown();
-    delete driver_;
+    delete window_;
+    window_ = nullptr;
     driver_ = nullptr;
-    delete xvfb_;
-    xvfb_ = nullptr;
   }
   void SetUp() override {
     WorldTest::SetUp();
@@ -100,7 +93,7 @@ class Window : public rrtest::WorldTest {
     ASSERT_EQ(Graphics::drawableHeight(), h);
   }
 
-  static inline rrtest::XvfbServer* xvfb_ = nullptr;
+  static inline rrtest::WindowSession* window_ = nullptr;
   static inline PlatformDriver* driver_ = nullptr;
   static inline std::string skipReason_;
   std::vector<uint8_t> px_;

@@ -24,7 +24,7 @@
 #include "game/ui/UIText.h"
 #include "game/ui/UITextInstance.h"
 #include "game/ui/UIToolkit.h"
-#include "tests/scenes/XvfbServer.h"
+#include "tests/scenes/WindowSession.h"
 #include "tests/support/WorldTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -56,21 +56,14 @@ constexpr int kUiLayer = 5;
 class UIGallery : public rrtest::WorldTest {
  protected:
   static void SetUpTestSuite() {
-    unsetenv("SDL_VIDEODRIVER");
     RR_LSAN_DISABLE();
-    xvfb_ = new rrtest::XvfbServer;
-    if (!xvfb_->start(skip_)) return;
-    engine::LaunchOptions o;
-    o.mute = true;
-    driver_ = engine::makeWindowDriver().release();
-    if (!driver_ || !driver_->start(o)) skip_ = "the window did not open under Xvfb";
+    window_ = new rrtest::WindowSession;
+    if (window_->open(skip_)) driver_ = &window_->driver();
   }
   static void TearDownTestSuite() {
-    if (driver_) driver_->shutdown();
-    delete driver_;
+    delete window_;
+    window_ = nullptr;
     driver_ = nullptr;
-    delete xvfb_;
-    xvfb_ = nullptr;
     RR_LSAN_ENABLE();
   }
   void SetUp() override {
@@ -124,7 +117,7 @@ class UIGallery : public rrtest::WorldTest {
     return tk;
   }
 
-  static inline rrtest::XvfbServer* xvfb_ = nullptr;
+  static inline rrtest::WindowSession* window_ = nullptr;
   static inline engine::PlatformDriver* driver_ = nullptr;
   static inline std::string skip_;
   std::vector<std::unique_ptr<game::UIText>> fonts_;
