@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"

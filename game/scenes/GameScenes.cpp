@@ -21,8 +21,7 @@
 #include "game/core/SplashScreen.h"
 #include "game/core/SplashScreenGuiManager.h"
 #include "game/core/TimerManager.h"
-#include "game/run/Runner.h"
-#include "game/run/ZorvinCamera.h"
+#include "game/scenes/RunnerSetup.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
@@ -74,10 +73,7 @@ void buildGameplay(engine::Scene&) {
   gpuObj.addComponent<AssetGPULoader>().activeCamera = &gpuCam;
   engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
 
-  engine::SceneObject::create("Runner").addComponent<Runner>();
-  engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
-  camObj.addComponent<engine::Camera>();
-  camObj.addComponent<ZorvinCamera>();
+  RunnerSetup::BuildCamera(RunnerSetup::BuildRunner());
   engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
   engine::SceneObject::create("CharSelectGUIManager").addComponent<CharSelectGUIManager>();
   engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
