@@ -21,6 +21,7 @@
 #include "game/core/SplashScreen.h"
 #include "game/core/SplashScreenGuiManager.h"
 #include "game/core/TimerManager.h"
+#include "game/scenes/BossScenes.h"
 #include "game/scenes/RunnerSetup.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
@@ -74,6 +75,7 @@ void buildGameplay(engine::Scene&) {
   engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
 
   RunnerSetup::BuildCamera(RunnerSetup::BuildRunner());
+  BossScenes::buildGameplayObjects();
   engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
   engine::SceneObject::create("CharSelectGUIManager").addComponent<CharSelectGUIManager>();
   engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
