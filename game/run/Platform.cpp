@@ -259,33 +259,33 @@ void Platform::UpdateTokenCulling() {
 
 void Platform::onUpdate() { UpdateTokenCulling(); }
 
-ObstacleSelector::LaneType Platform::ToLaneTypeGeneralized(OSTLaneType t, int32_t& laneLocations) {
+ObstacleSelector::LaneType Platform::ToLaneTypeGeneralized(ObstacleSelector::OSTLaneType t, int32_t& laneLocations) {
   using L = ObstacleSelector::LaneType;
   switch (t) {
-    case OSTLaneType::ThreeLane: laneLocations = LaneLocations::LMR; return L::ThreeLane;
-    case OSTLaneType::TwoLaneL: laneLocations = LaneLocations::LM; return L::TwoLaneL;
-    case OSTLaneType::TwoLaneR: laneLocations = LaneLocations::MR; return L::TwoLaneR;
-    case OSTLaneType::LMR: laneLocations = LaneLocations::LMR; return L::MultiLaner;
-    case OSTLaneType::LM: laneLocations = LaneLocations::LM; return L::LM;
-    case OSTLaneType::LR: laneLocations = LaneLocations::LR; return L::LR;
-    case OSTLaneType::MR: laneLocations = LaneLocations::MR; return L::MR;
-    case OSTLaneType::L: laneLocations = LaneLocations::L; return L::MultiLaner;
-    case OSTLaneType::M: laneLocations = LaneLocations::M; return L::MultiLaner;
-    case OSTLaneType::R: laneLocations = LaneLocations::R; return L::MultiLaner;
+    case ObstacleSelector::OSTLaneType::ThreeLane: laneLocations = LaneLocations::LMR; return L::ThreeLane;
+    case ObstacleSelector::OSTLaneType::TwoLaneL: laneLocations = LaneLocations::LM; return L::TwoLaneL;
+    case ObstacleSelector::OSTLaneType::TwoLaneR: laneLocations = LaneLocations::MR; return L::TwoLaneR;
+    case ObstacleSelector::OSTLaneType::LMR: laneLocations = LaneLocations::LMR; return L::MultiLaner;
+    case ObstacleSelector::OSTLaneType::LM: laneLocations = LaneLocations::LM; return L::LM;
+    case ObstacleSelector::OSTLaneType::LR: laneLocations = LaneLocations::LR; return L::LR;
+    case ObstacleSelector::OSTLaneType::MR: laneLocations = LaneLocations::MR; return L::MR;
+    case ObstacleSelector::OSTLaneType::L: laneLocations = LaneLocations::L; return L::MultiLaner;
+    case ObstacleSelector::OSTLaneType::M: laneLocations = LaneLocations::M; return L::MultiLaner;
+    case ObstacleSelector::OSTLaneType::R: laneLocations = LaneLocations::R; return L::MultiLaner;
     default: laneLocations = LaneLocations::None; return L::MultiLaner;
   }
 }
 
-OSTLaneType Platform::LaneLocationsToOSTLaneType(int32_t laneLocations) {
+ObstacleSelector::OSTLaneType Platform::LaneLocationsToOSTLaneType(int32_t laneLocations) {
   switch (laneLocations & LaneLocations::LMR) {
-    case LaneLocations::LMR: return OSTLaneType::LMR;
-    case LaneLocations::LM: return OSTLaneType::LM;
-    case LaneLocations::LR: return OSTLaneType::LR;
-    case LaneLocations::MR: return OSTLaneType::MR;
-    case LaneLocations::L: return OSTLaneType::L;
-    case LaneLocations::M: return OSTLaneType::M;
-    case LaneLocations::R: return OSTLaneType::R;
-    default: return OSTLaneType::NoObstacle;
+    case LaneLocations::LMR: return ObstacleSelector::OSTLaneType::LMR;
+    case LaneLocations::LM: return ObstacleSelector::OSTLaneType::LM;
+    case LaneLocations::LR: return ObstacleSelector::OSTLaneType::LR;
+    case LaneLocations::MR: return ObstacleSelector::OSTLaneType::MR;
+    case LaneLocations::L: return ObstacleSelector::OSTLaneType::L;
+    case LaneLocations::M: return ObstacleSelector::OSTLaneType::M;
+    case LaneLocations::R: return ObstacleSelector::OSTLaneType::R;
+    default: return ObstacleSelector::OSTLaneType::NoObstacle;
   }
 }
 

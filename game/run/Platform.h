@@ -125,8 +125,8 @@ class Platform : public engine::Cloneable<Platform> {
   static std::string TemplateName(const engine::SceneObject& o);
 
   // The lane types of the transition table and back (no part of the run calls them).
-  static ObstacleSelector::LaneType ToLaneTypeGeneralized(OSTLaneType t, int32_t& laneLocations);
-  static OSTLaneType LaneLocationsToOSTLaneType(int32_t laneLocations);
+  static ObstacleSelector::LaneType ToLaneTypeGeneralized(ObstacleSelector::OSTLaneType t, int32_t& laneLocations);
+  static ObstacleSelector::OSTLaneType LaneLocationsToOSTLaneType(int32_t laneLocations);
 
   std::vector<Waypoint*> m_Waypoints;
   std::vector<Obstacle*> m_ObstaclesToBeReset;

@@ -75,6 +75,10 @@ void PlatformManager::onStart() {
 void PlatformManager::GameIntro() {
   Platform::ResetAll();
   ResetAllSpecialForceMes();
+  if (MiniGameManager* mg = MiniGameManager::The()) {
+    mg->m_BabyHeadRules.ResetCalculationsAll();
+    mg->m_PippetLuloRules.ResetCalculationsAll();
+  }
   if (m_ArePlatformsLoaded && !m_PlatformsLoadedForTheFirstTime) {
     ResetPlatformManager();
     Platform::ClearIgnoreMeList();

@@ -7,7 +7,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "game/content/EagleTokenGroups.h"
 #include "game/content/Obstacle.h"
+#include "game/content/PowerUp.h"
+#include "game/content/PowerUpChooser.h"
+#include "game/content/TokenGroup.h"
 #include "game/core/CacheManager.h"
 #include "game/core/MathOps.h"
 #include "game/core/TransformOps.h"
@@ -138,6 +142,20 @@ void Platform::InstantiateObstacles(bool shouldIncSequences) {
 }
 
 int32_t Platform::InstantiateObstacleSequencePerLane(const Spec& spec, Lane lane, int32_t lanes) {
+  const float liftY = (spec.m_Obstacle && spec.m_Obstacle->m_IsScaffold) ? scaffoldHeight(*spec.m_Obstacle, spec.m_ScaffoldLevel) : 0.0f;
+  if (spec.m_PowerUpChooser && PowerUpChooser::CanSpawnPowerUp()) {
+    if (PowerUp* choice = spec.m_PowerUpChooser->ChooseRandom(5.0f)) {
+      if (PowerUp* placed = PowerUp::Spawn(*choice, transform(), m_LaneOffset, static_cast<int>(lane), liftY, 0.0f)) {
+        m_AddonsInstancedList.push_back(&placed->sceneObject());
+        m_DidSpawnPowerUpOnThisPlatform = true;
+        PowerUpChooser::ms_HasPowerUpBeenSpawned = true;
+      }
+    }
+  }
+  if (spec.m_TokenGroup && ms_IsSpawningTokensThisSequence && spec.m_TokenGroup->m_Probability >= engine::Random::value()) {
+    if (TokenGroup* g = TokenGroup::Spawn(*spec.m_TokenGroup, transform(), m_LaneOffset, static_cast<int>(lane), liftY, 0.0f))
+      m_TokenGroupsInstancedList.push_back(g);
+  }
   if (!spec.m_Obstacle) return lanes;
   const Obstacle& o = *spec.m_Obstacle;
   if (!o.m_IsScaffold) {
@@ -230,7 +248,16 @@ void Platform::InstantiateBeamHoppings(bool shouldUseRandomDistribution) {
     if (w) w->m_LaneForPlacementOnDeath = pattern;
 }
 
-// The eagle's token line comes with the run content; a piece places none without it.
-void Platform::InstantiateEagleTokens() {}
+void Platform::InstantiateEagleTokens() {
+  EagleTokenGroups* eagle = EagleTokenGroups::The();
+  if (!eagle) return;
+  TokenGroup* g = eagle->InstantiateEagleTokens(*this, m_LaneOffset);
+  if (!g) return;
+  m_TokenGroupsInstancedList.push_back(g);
+  g->StopCullingCollision();
+  g->StopCullingMagnet();
+  g->StopCullingParticles();
+  g->StopCullingRotation();
+}
 
 }  // namespace game
