@@ -25,6 +25,7 @@
 #include "game/scenes/RunnerSetup.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
+#include "game/scenes/TrackScene.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPlatform.h"
@@ -74,6 +75,7 @@ void buildGameplay(engine::Scene&) {
   gpuObj.addComponent<AssetGPULoader>().activeCamera = &gpuCam;
   engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
 
+  TrackScene::Build();
   RunnerSetup::BuildCamera(RunnerSetup::BuildRunner());
   BossScenes::buildGameplayObjects();
   engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
