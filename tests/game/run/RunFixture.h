@@ -51,6 +51,16 @@ class RunTest : public FlowTest {
     engine::Screen::setSize(540, 960);
     makeManagers();
   }
+  // A fresh world for a second run in the same test.
+  void restartWorld() {
+    events.clear();
+    tearDownWorld();
+    resetFlowStatics();
+    resetTrackStatics();
+    game::UIPlatform::useFixedScreen(540, 960, {}, 100.0f);
+    engine::Screen::setSize(540, 960);
+    makeManagers();
+  }
   void makeManagers() {
     game::PlayerData::m_ShouldNotShowTutorial = true;
     engine::SceneObject::create("GameManager").addComponent<game::GameManager>();
@@ -80,6 +90,7 @@ class RunTest : public FlowTest {
     pm->m_PlatformCount = kit.platformCount;
     pm->m_RecycleOffset = kit.recycleOffset;
     pm->m_FallbackStartPlatform = kit.normalStart;
+    pm->m_MinStraightAwayCount = 1;  // one start piece, then the table decides what follows
     runner = &game::RunnerSetup::BuildRunner(false);
     camera = &game::RunnerSetup::BuildCamera(*runner);
     step();
@@ -104,6 +115,7 @@ class RunTest : public FlowTest {
   // A half-inch swipe through the touch input: down, one drag, up. The runner takes the
   // request in the frame of the drag, which is the last frame this runs.
   void swipe(Dir d) {
+    if (liftPending_) step();  // the last swipe's finger leaves first
     const engine::Vector2 c{270.0f, 480.0f};
     engine::Vector2 to = c;
     switch (d) {
@@ -117,8 +129,13 @@ class RunTest : public FlowTest {
     engine::Input::injectTouchMove(11, to);
     step();
     engine::Input::injectTouchUp(11, to);
+    liftPending_ = true;
   }
 
+  void step(int frames = 1) {
+    FlowTest::step(frames);
+    liftPending_ = false;
+  }
   engine::Vector3 pos() const { return runner->transform().position(); }
   static game::GameManager::GameplayState state() { return game::GameManager::m_currentGameplayState; }
 
@@ -127,6 +144,9 @@ class RunTest : public FlowTest {
   game::Runner* runner = nullptr;
   game::ZorvinCamera* camera = nullptr;
   EventLog events;
+
+ private:
+  bool liftPending_ = false;
 };
 
 }  // namespace rrtest

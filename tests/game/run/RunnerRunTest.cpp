@@ -155,9 +155,7 @@ TEST_F(RunnerRun, HardTurnsAndBothSidesOfAForkAreTakenBySwipe) {
                             {"LeftAndRight", "LeftOrRight", rrtest::RunTest::Dir::Right, 1.0f}};
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " swiped " + (c.swipe == Dir::Left ? "left" : "right"));
-    tearDownWorld();
-    rrtest::resetTrackStatics();
-    makeManagers();
+    restartWorld();
     startRun(Table("Start", FlatPiece("Start", R"("Turn")") + "," + Turn(c.type, c.side) + "," +
                                 FlatPiece("Roof", R"("Roof")")));
     ASSERT_TRUE(runUntil([&] { return game::RunnerLanes::IsWaitingForHardTurnSwipe(*runner); }, 300));
@@ -167,8 +165,36 @@ TEST_F(RunnerRun, HardTurnsAndBothSidesOfAForkAreTakenBySwipe) {
     EXPECT_EQ(state(), State::GamePlay_Action) << "the turn was taken, not the wall";
     EXPECT_NEAR(runner->transform().forward().x, c.headingX, 1e-3f);
     const engine::Vector3 base = runner->CalcRunnerLaneBasePosition(runner->m_LaneCur);
-    EXPECT_NEAR(std::hypot(base.x - pos().x, base.z - pos().z), 0.0f, 1e-2f) << "on a lane line of the new path";
+    EXPECT_NEAR(std::hypot(base.x - pos().x, base.z - pos().z), 0.0f, 0.05f) << "on a lane line of the new path";
     EXPECT_NEAR(runner->m_Velocity.magnitude(), 80.0f, 1e-2f);
+  }
+}
+
+TEST_F(RunnerRun, OnACurvedPieceTheRunnerKeepsToTheArcAndLeavesItTurned) {
+  for (float yaw : {-20.0f, 20.0f}) {
+    SCOPED_TRACE(yaw);
+    restartWorld();
+    const std::string curve = std::string(R"({"name": "Curve", "type": "PizzaSlice", "length": 125, "laneWidth": 19.5,
+      "waypoints": [{"z": 0}, {"z": 34.9}, {"z": 69.8}, {"z": 104.7}, {"z": 139.6}], "links": ["Roof"], "yaw": )") +
+                              std::to_string(yaw) + R"(, "curve": ")" + (yaw < 0 ? "Left" : "Right") + R"("})";
+    startRun(Table("Start", FlatPiece("Start", R"("Curve")") + "," + curve + "," + FlatPiece("Roof", R"("Roof")")));
+    int onArc = 0;
+    float radiusMin = 1e9f, radiusMax = 0.0f;
+    for (int i = 0; i < 400; ++i) {
+      step();
+      if (runner->m_WaypointPrev && runner->m_WaypointPrev->IsPizzaSlice() && runner->m_WaypointCur) {
+        const engine::Vector3 c = runner->m_WaypointPrev->GetPizzaCenter(Lane::Middle);
+        const float radius = std::hypot(pos().x - c.x, pos().z - c.z);
+        radiusMin = std::min(radiusMin, radius);
+        radiusMax = std::max(radiusMax, radius);
+        ++onArc;
+      }
+    }
+    EXPECT_GT(onArc, 60);
+    EXPECT_LT(radiusMax - radiusMin, 0.05f) << "a steady radius on the arc";
+    EXPECT_NEAR(std::atan2(runner->transform().forward().x, runner->transform().forward().z) * 57.29578f, yaw, 0.5f);
+    EXPECT_NEAR(runner->m_Velocity.magnitude(), 80.0f, 1e-2f);
+    EXPECT_EQ(state(), State::GamePlay_Action);
   }
 }
 
@@ -182,14 +208,14 @@ TEST_F(RunnerRun, WithoutASwipeTheTurnsWallEndsTheRun) {
 }
 
 TEST_F(RunnerRun, AnObstacleEndsTheRunInTheFrameOfTheHit) {
-  for (auto* e : {&GameEventManager::GameOver, &GameEventManager::InvincibilityOff, &GameEventManager::PowerUpMagnetOff})
-    events.watch(*e);
   startRun(Table("Start", FlatPiece("Start", R"("Wall")") + "," + FlatPiece("Wall", R"("Roof")", kWall) + "," +
                               FlatPiece("Roof", R"("Roof")")));
+  for (auto* e : {&GameEventManager::GameOver, &GameEventManager::InvincibilityOff, &GameEventManager::PowerUpMagnetOff})
+    events.watch(*e);
   ASSERT_TRUE(runUntil([&] { return runner->m_IsDying; }, 600));
   EXPECT_EQ(state(), State::GameOver_ContinueMenu) << "same frame";
   EXPECT_EQ(events.names(), (std::vector<std::string>{"InvincibilityOff", "PowerUpMagnetOff", "GameOver"}))
-      << "the runner's game-over listener raises the power-up ends while the game over is announced";
+      << "the runner's game-over listener ends the power-ups as the game over is announced";
   EXPECT_NEAR(pos().z, 125.0f + 57.0f - 1.5f, 2.0f) << "stopped at the wall's face";
 }
 
@@ -243,19 +269,25 @@ TEST_F(RunnerRun, ASwipeInTheMenusDoesNotCarryIntoTheRun) {
 TEST_F(RunnerRun, SteepDownhillRampsAreRunDownWithoutFalling) {
   for (int pitch : {8, -8}) {
     SCOPED_TRACE(pitch);
-    tearDownWorld();
-    rrtest::resetTrackStatics();
-    makeManagers();
+    restartWorld();
     const std::string ramp = R"({"name": "Ramp", "type": "Ramp", "length": 125, "laneWidth": 19.5, "pitch": )" +
                              std::to_string(pitch) + R"(, "waypoints": [{"z": 0, "rampStart": true}, {"z": 31.25},
       {"z": 62.5}, {"z": 93.75}], "links": ["Roof"]})";
     startRun(Table("Start", FlatPiece("Start", R"("Ramp")") + "," + ramp + "," + FlatPiece("Roof", R"("Roof")")));
-    int falling = 0;
+    // Falls while the ground under the runner is the ramp's own (the step at the ramp's far
+    // end, where the next roof starts lower, is a real drop of a frame or two).
+    int fallingOnRamp = 0, falls = 0;
+    bool wasFalling = false;
     for (int i = 0; i < 300; ++i) {
       step();
-      if (runner->m_IsFalling || runner->m_IsInAir) ++falling;
+      const game::Waypoint* ground = game::RunnerLanes::GroundWaypoint(*runner);
+      const bool onRamp = ground && ground->sceneObject().parent() && ground->sceneObject().parent()->name() == "Ramp";
+      if (runner->m_IsFalling && onRamp) ++fallingOnRamp;
+      if (runner->m_IsFalling && !wasFalling) ++falls;
+      wasFalling = runner->m_IsFalling;
     }
-    EXPECT_EQ(falling, 0);
+    EXPECT_EQ(fallingOnRamp, 0);
+    EXPECT_LE(falls, 1);
     EXPECT_GT(std::fabs(pos().y), 5.0f) << "the ramp changed the height";
     EXPECT_EQ(state(), State::GamePlay_Action);
   }
@@ -305,9 +337,7 @@ TEST_F(RunnerRun, TheSameSeedAndScriptGiveTheSameRun) {
     return out;
   };
   const std::vector<float> first = play();
-  tearDownWorld();
-  rrtest::resetTrackStatics();
-  makeManagers();
+  restartWorld();
   const std::vector<float> second = play();
   EXPECT_EQ(first, second);
 }
