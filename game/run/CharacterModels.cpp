@@ -95,7 +95,7 @@ engine::SceneObject& CharacterModels::BuildModel(const Costume& costume, engine:
   anim.setPlayAutomatically(false);
   for (const std::string& clip : RunnerClipNames()) {
     if (auto c = engine::Resources::load<engine::AnimationClip>("Animations/Runner/" + clip)) anim.addClip(c, clip);
-    else engine::Log::warning("the clip " + clip + " was not found in the Resource folder");
+    else engine::Log::warning("Characters: the runner clip Animations/Runner/" + clip + " is missing");
   }
   root->setActive(false);
   return *root;

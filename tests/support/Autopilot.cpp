@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/content/ObstacleHitTrigger.h"
 #include "game/core/GameManager.h"
@@ -49,11 +50,27 @@ Vector3 Flat(Vector3 v) {
   return m > 1e-5f ? v * (1.0f / m) : Vector3{};
 }
 
-void Project(const engine::Bounds& b, const Vector3& origin, const Vector3& axis, float& lo, float& hi) {
+// The eight corners of a collider's volume in the world: a box's own, turned with its
+// object; for other shapes the corners of their world bounds.
+std::array<Vector3, 8> Corners(const engine::Collider& c) {
+  std::array<Vector3, 8> out;
+  if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
+    const Vector3 h = box->size() * 0.5f;
+    for (int i = 0; i < 8; ++i)
+      out[static_cast<size_t>(i)] = c.transform().transformPoint(
+          box->center() + Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+    return out;
+  }
+  const engine::Bounds b = c.bounds();
+  for (int i = 0; i < 8; ++i)
+    out[static_cast<size_t>(i)] = {(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
+  return out;
+}
+
+void Project(const std::array<Vector3, 8>& corners, const Vector3& origin, const Vector3& axis, float& lo, float& hi) {
   lo = std::numeric_limits<float>::max();
   hi = std::numeric_limits<float>::lowest();
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 c{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
+  for (const Vector3& c : corners) {
     const float d = Vector3::dot(c - origin, axis);
     lo = std::min(lo, d);
     hi = std::max(hi, d);
@@ -76,12 +93,13 @@ void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
       t->sceneObject().getComponents(colliders);
       for (engine::Collider* c : colliders) {
         if (!c->isActiveAndEnabled() || !c->isTrigger()) continue;
-        const engine::Bounds b = c->bounds();
+        const std::array<Vector3, 8> corners = Corners(*c);
         Threat th{c, Kind::Block, 0, 0, 0, 0};
-        Project(b, p, f, th.nearZ, th.farZ);
+        Project(corners, p, f, th.nearZ, th.farZ);
         if (th.farZ < -3.0f || th.nearZ > kHorizon) continue;
-        Project(b, p, rt, th.leftX, th.rightX);
-        const float bottom = b.min.y - groundY, top = b.max.y - groundY;
+        Project(corners, p, rt, th.leftX, th.rightX);
+        float bottom = 0.0f, top = 0.0f;
+        Project(corners, Vector3{0.0f, groundY, 0.0f}, Vector3::up(), bottom, top);
         const bool fall = t->m_RunnerResponse == game::ObstacleHitTrigger::RunnerResponse::Fall;
         if (fall && top <= 1.0f) th.kind = (th.farZ - th.nearZ) > kLongestJumpableGap ? Kind::Block : Kind::Jump;
         else if (top < 0.5f) continue;  // below the runner's feet and harmless

@@ -63,7 +63,8 @@ class TrackTest : public FlowTest {
     pm->m_RecycleOffset = kit.recycleOffset;
     pm->m_FallbackStartPlatform = kit.normalStart;
     runnerObj = &engine::SceneObject::create("Runner");
-    runnerObj->addComponent<game::Runner>();
+    // The runner is there to be found; the stand-in below does its running.
+    runnerObj->addComponent<game::Runner>().setEnabled(false);
     step();
     pm->LoadPlatformPrefabs();
     game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::GamePlay_Action;
