@@ -140,9 +140,10 @@ TEST_F(HUDTest, ThePauseButtonPausesTheRunAndOpensThePauseScreen) {
 }
 
 TEST_F(HUDTest, TheWeaponIconNamesTheCounterWeaponAndLocksOneNotOwned) {
-  auto& cruiser = engine::SceneObject::create("KrellanCruiser").addComponent<game::KrellanCruiser>();
   startRun();
-  cruiser.m_Phase = game::KrellanCruiser::BossPhase::Fight;
+  GameEventManager::TriggerBossStart(game::MiniGameManager::BossType::KrellanCruiser);
+  game::KrellanCruiser& cruiser = *game::KrellanCruiser::The();
+  ASSERT_TRUE(cruiser.IsActive());
   game::HUDGUIManager& h = hud();
   using W = game::KrellanCruiser::WeaponType;
   struct Case {
@@ -170,12 +171,11 @@ TEST_F(HUDTest, TheWeaponIconNamesTheCounterWeaponAndLocksOneNotOwned) {
 }
 
 TEST_F(HUDTest, TheBossMeterGrowsFromItsValueAndASecondAttackDoesNotDoubleThePace) {
-  auto& cruiser = engine::SceneObject::create("KrellanCruiser").addComponent<game::KrellanCruiser>();
   startRun();
   game::HUDGUIManager& h = hud();
   h.ShowBossGUI();
   EXPECT_FALSE(shown(h.m_bossHealthFrame)) << "no fight yet";
-  cruiser.m_Phase = game::KrellanCruiser::BossPhase::Fight;
+  GameEventManager::TriggerBossStart(game::MiniGameManager::BossType::KrellanCruiser);
   GameEventManager::TriggerBossFireAttackType();
   EXPECT_TRUE(shown(h.m_bossHealthFrame) && shown(h.m_bossHealthFaceVosk));
   GameEventManager::TriggerBossIceAttackType();
