@@ -2,18 +2,19 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class SceneObject;
 class ParticleSystem;
 }  // namespace engine
 
 namespace game {
 
+class ObstacleHitTrigger;
+
 // One stream emitter of the cruiser boss: its particle stream and the timing of a shot. The
 // stream's deadly hit zone is a child object, switched on and off by activating it.
 class BossWeapon : public engine::Cloneable<BossWeapon> {
  public:
-  // The child that carries the hit zone.
-  engine::SceneObject* m_ObstacleHitTrigger = nullptr;
+  // The deadly hit zone, on a child object.
+  ObstacleHitTrigger* m_ObstacleHitTrigger = nullptr;
   // Seconds from the shot's start until the hit zone comes on.
   float m_CollisionStartDelay = 1.25f;
   // Seconds a shot lasts; must exceed the collision start delay.

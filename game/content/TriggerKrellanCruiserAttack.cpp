@@ -2,7 +2,10 @@
 
 namespace game {
 
-void TriggerKrellanCruiserAttack::ResetObstacle() { m_BeenTriggered = false; }
+void TriggerKrellanCruiserAttack::ResetObstacle() {
+  m_BeenTriggered = false;
+  Obstacle::ResetObstacle();
+}
 
 void TriggerKrellanCruiserAttack::onTriggerEnter(engine::Collider&) {
   if (m_BeenTriggered) return;

@@ -12,7 +12,7 @@ class TriggerKrellanCruiserAttack : public engine::Cloneable<TriggerKrellanCruis
   bool m_BeenTriggered = false;
 
   // The piece is being reused: the trigger may fire again.
-  void ResetObstacle();
+  void ResetObstacle() override;
 
  protected:
   void onTriggerEnter(engine::Collider& other) override;

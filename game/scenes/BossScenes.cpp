@@ -16,6 +16,7 @@
 #include "game/content/BossSoundHandler.h"
 #include "game/content/BossWeapon.h"
 #include "game/content/KrellanCruiser.h"
+#include "game/content/ObstacleHitTrigger.h"
 #include "game/content/Puffel.h"
 
 namespace game {
@@ -108,8 +109,8 @@ void BuildStreamTemplate(const char* name, engine::Color colour) {
   auto& box = zone.addComponent<engine::BoxCollider>();
   box.setTrigger(true);
   box.setSize({12.0f, 12.0f, 120.0f});
+  weapon.m_ObstacleHitTrigger = &zone.addComponent<ObstacleHitTrigger>();
   zone.setActive(false);
-  weapon.m_ObstacleHitTrigger = &zone;
 }
 
 void BuildTemplatesOnce() {
