@@ -23,6 +23,7 @@
 #include "game/core/TimerManager.h"
 #include "game/run/Runner.h"
 #include "game/run/ZorvinCamera.h"
+#include "game/scenes/BossScenes.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
@@ -78,6 +79,7 @@ void buildGameplay(engine::Scene&) {
   engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
   camObj.addComponent<engine::Camera>();
   camObj.addComponent<ZorvinCamera>();
+  BossScenes::buildGameplayObjects();
   engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
   engine::SceneObject::create("CharSelectGUIManager").addComponent<CharSelectGUIManager>();
   engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
