@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/core/CacheManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/StopWatch.h"
@@ -72,6 +73,15 @@ TEST_F(GameManagerTest, FirstLaunchGrantsStartingCurrencyAndSecondDoesNot) {
   EXPECT_EQ(PlayerData::playerTokens(), 40);
 }
 
+// A kill right after the start loses neither the launch count nor the first-launch grant.
+TEST_F(GameManagerTest, TheLaunchCountIsStoredAtStart) {
+  ASSERT_EQ(PlayerData::AllTimeAppLaunches(), 1);
+  engine::PreferenceStore::reset();  // killed: nothing pending reaches the file
+  engine::PreferenceStore::open(storeDir());
+  EXPECT_EQ(PlayerData::AllTimeAppLaunches(), 1);
+  EXPECT_EQ(engine::PreferenceStore::getInt("PlayerTokens"), PlayerData::StartingTokens);
+}
+
 TEST_F(GameManagerTest, RunStartResetsTheRunCountersAndPowerUps) {
   PlayerData::RoundTokens(5);
   PlayerData::RoundContinues(3);
@@ -98,8 +108,8 @@ TEST_F(GameManagerTest, TokensAndFedorasAreCreditedToRunPlayerAndAllTime) {
   EXPECT_EQ(PlayerData::RoundFedoras(), 1);
   EXPECT_EQ(PlayerData::playerFedoras(), 1);
   EXPECT_EQ(PlayerData::AllTimeFedoras(), 1);
-  // The GUI root listens after the manager, so the display shows the total just credited.
-  EXPECT_EQ(game::HUDGUIManager::The().m_TokensText, "3");
+  // The GUI root passes each hit on to the display, which awards it as score as well.
+  EXPECT_EQ(PlayerData::RoundScore(), 3);
 }
 
 TEST_F(GameManagerTest, GameOverShowsTheContinueScreenOnceAndContinueGivesATemporaryInvincibility) {
@@ -107,8 +117,8 @@ TEST_F(GameManagerTest, GameOverShowsTheContinueScreenOnceAndContinueGivesATempo
   runFor(1.0);
   GameEventManager::TriggerGameOver();
   EXPECT_EQ(state(), State::GameOver_ContinueMenu);
-  EXPECT_TRUE(game::ContinueScreenGUIManager::The().m_IsShown);
-  EXPECT_FALSE(game::HUDGUIManager::The().m_IsPauseButtonShown);
+  EXPECT_TRUE(game::ContinueScreenGUIManager::The().IsShown());
+  EXPECT_EQ(game::GlobalGUIManager::The()->m_currentMenuState, game::MainMenuEventManager::MenuState::Game_ContinueScreen);
   const float stopped = gm().m_InGameStopWatch->RetrieveTimeElapsed();
   EXPECT_TRUE(gm().m_InGameStopWatch->IsPaused());
 
@@ -117,7 +127,7 @@ TEST_F(GameManagerTest, GameOverShowsTheContinueScreenOnceAndContinueGivesATempo
 
   GameEventManager::TriggerGameContinue();
   EXPECT_EQ(state(), State::GamePlay_Action);
-  EXPECT_FALSE(game::ContinueScreenGUIManager::The().m_IsShown);
+  EXPECT_FALSE(game::ContinueScreenGUIManager::The().IsShown());
   EXPECT_TRUE(gm().m_isInvincibilityOn);
   EXPECT_TRUE(gm().m_tempContinueInvincibility);
   EXPECT_EQ(PlayerData::RoundPowerups(), 0) << "a continue is not a power-up";
