@@ -26,6 +26,7 @@
 #include "game/scenes/BossScenes.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
+#include "game/scenes/TrackScene.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPlatform.h"
@@ -75,6 +76,7 @@ void buildGameplay(engine::Scene&) {
   gpuObj.addComponent<AssetGPULoader>().activeCamera = &gpuCam;
   engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
 
+  TrackScene::Build();
   engine::SceneObject::create("Runner").addComponent<Runner>();
   engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
   camObj.addComponent<engine::Camera>();
