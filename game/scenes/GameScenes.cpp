@@ -26,6 +26,7 @@
 #include "game/scenes/BossScenes.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
+#include "game/scenes/TrackScene.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPlatform.h"
@@ -75,11 +76,17 @@ void buildGameplay(engine::Scene&) {
   gpuObj.addComponent<AssetGPULoader>().activeCamera = &gpuCam;
   engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
 
+  TrackScene::Build();
   engine::SceneObject::create("Runner").addComponent<Runner>();
   engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
   camObj.addComponent<engine::Camera>();
   camObj.addComponent<ZorvinCamera>();
   BossScenes::buildGameplayObjects();
+  // The 2D screens' root with its toolkits; the GUI root takes them by name when it is made.
+  engine::SceneObject& uiRoot = engine::SceneObject::create("UI");
+  for (const char* atlas : GlobalGUIManager::kToolkitNames)
+    engine::SceneObject::create(atlas, &uiRoot).addComponent<UIToolkit>().texturePackerConfigName = atlas;
+  uiRoot.addComponent<UI>();
   engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
   engine::SceneObject::create("CharSelectGUIManager").addComponent<CharSelectGUIManager>();
   engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
