@@ -82,6 +82,11 @@ void buildGameplay(engine::Scene&) {
   camObj.addComponent<engine::Camera>();
   camObj.addComponent<ZorvinCamera>();
   BossScenes::buildGameplayObjects();
+  // The 2D screens' root with its toolkits; the GUI root takes them by name when it is made.
+  engine::SceneObject& uiRoot = engine::SceneObject::create("UI");
+  for (const char* atlas : GlobalGUIManager::kToolkitNames)
+    engine::SceneObject::create(atlas, &uiRoot).addComponent<UIToolkit>().texturePackerConfigName = atlas;
+  uiRoot.addComponent<UI>();
   engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
   engine::SceneObject::create("CharSelectGUIManager").addComponent<CharSelectGUIManager>();
   engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();

@@ -2,18 +2,29 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "game/content/KrellanCruiser.h"
+#include "game/content/Puffel.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/GameManager.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
 #include "game/progression/ProgressionHooks.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIHelper.h"
+#include "game/ui/UIObject.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UIText.h"
+#include "game/ui/UIToolkit.h"
 
 namespace game {
 
 namespace {
 engine::Singleton<GlobalGUIManager> s_the{"GlobalGUIManager"};
 using MenuState = MainMenuEventManager::MenuState;
+// The shared fonts; they go with the root that built them.
+std::unique_ptr<UIText> m_defaultText;
+std::unique_ptr<UIText> m_defaultTextAlt;
 }  // namespace
 
 GlobalGUIManager* GlobalGUIManager::The() {
@@ -38,22 +49,58 @@ void GlobalGUIManager::onCreate() {
   hooks.initAllUINow = [] {
     if (GlobalGUIManager* g = s_the.get()) g->InitAllUINow();
   };
+  FindToolkits();
   // The texts of the chosen language arrive before the root's creation ends.
   LocalTextManager::Init();
 }
 
-void GlobalGUIManager::onDestroy() { s_the.release(this); }
+void GlobalGUIManager::onDestroy() {
+  if (s_the.get() == this) {
+    m_defaultText.reset();
+    m_defaultTextAlt.reset();
+  }
+  s_the.release(this);
+}
+
+void GlobalGUIManager::InitMenuText() {
+  if (!m_defaultText && m_defaultTextToolkit) m_defaultText = std::make_unique<UIText>(m_defaultTextToolkit, "tamber", "tamber.png");
+  if (!m_defaultTextAlt && m_altTextToolkit)
+    m_defaultTextAlt = std::make_unique<UIText>(m_altTextToolkit, "futura", "futura.png");
+}
+
+UIText* GlobalGUIManager::defaultText() {
+  if (!m_defaultText)
+    if (GlobalGUIManager* g = s_the.get()) g->InitMenuText();
+  return m_defaultText.get();
+}
+
+UIText* GlobalGUIManager::defaultTextAlt() {
+  if (!m_defaultTextAlt)
+    if (GlobalGUIManager* g = s_the.get()) g->InitMenuText();
+  return m_defaultTextAlt.get();
+}
+
+void GlobalGUIManager::ResizeUIElementToProperAspectRatio(UIObject* element) {
+  if (!element || UIHelper::UsesUHDAssets()) return;
+  const int divisor = UI::scaleFactor > 0 ? 4 / UI::scaleFactor : 0;
+  const float f = static_cast<float>(UIScreen::width()) / 1536.0f * static_cast<float>(divisor);
+  element->setScale({f, f, f});
+}
 
 void GlobalGUIManager::onEnable() {
   GameEventManager::TokenHit.subscribe(this, &GlobalGUIManager::TokenHit);
   MainMenuEventManager::GoToNextMenu.subscribe(this, &GlobalGUIManager::HandleGoToNextMenu);
   MainMenuEventManager::UseJumpStart.subscribe(this, &GlobalGUIManager::HandleUseJumpStart);
+  MainMenuEventManager::GoToPreviousMenu.subscribe(this, &GlobalGUIManager::HandleGoToPreviousMenu);
+  SubscribeRunScreens(true);
 }
 
 void GlobalGUIManager::onDisable() {
   GameEventManager::TokenHit.unsubscribe(this, &GlobalGUIManager::TokenHit);
   MainMenuEventManager::GoToNextMenu.unsubscribe(this, &GlobalGUIManager::HandleGoToNextMenu);
   MainMenuEventManager::UseJumpStart.unsubscribe(this, &GlobalGUIManager::HandleUseJumpStart);
+  MainMenuEventManager::GoToPreviousMenu.unsubscribe(this, &GlobalGUIManager::HandleGoToPreviousMenu);
+  SubscribeRunScreens(false);
 }
 
 bool GlobalGUIManager::IsInMainMenu() const {
@@ -62,21 +109,38 @@ bool GlobalGUIManager::IsInMainMenu() const {
 
 void GlobalGUIManager::TokenHit(int32_t val) { HUDGUIManager::The().UpdateTokens(val); }
 
-void GlobalGUIManager::ShowHUDonGameStart() {
-  HUDGUIManager& hud = HUDGUIManager::The();
-  hud.m_IsShown = true;
-  hud.ShowPauseButton();
+void GlobalGUIManager::ShowHUD() {
   m_currentMenuState = MenuState::Game_HUD;
-  if (PlayerData::m_jumpStarts > 0 && PlayerData::ShouldNotShowTutorial())
-    hud.invoke("StartShowJumpStart", m_JumpStartOfferDelay, [&hud] { hud.StartShowJumpStart(); });
+  HUDGUIManager& hud = HUDGUIManager::The();
+  const KrellanCruiser* cruiser = KrellanCruiser::The();
+  const Puffel* puffel = Puffel::The();
+  const bool boss = (cruiser && cruiser->IsActive()) || (puffel && puffel->IsActive());
+  if (GameManager::m_currentGameplayState == GameManager::GameplayState::GamePlay_Action && boss)
+    hud.ShowHUDWithBoss();
+  else
+    hud.ShowHUDNoCameraNoBoss();
+  if (hud.m_IsInJumpStartState) hud.ShowJumpStartButton();
 }
 
-void GlobalGUIManager::MissionCompletePopUpDone(Mission* /*missionObj*/) {
-  engine::Log::info("mission complete popup done");
+void GlobalGUIManager::ShowHUDonGameStart() {
+  ShowHUD();
+  if (PlayerData::m_jumpStarts > 0 && PlayerData::ShouldNotShowTutorial())
+    HUDGUIManager::The().StartShowJumpStartDelayed(m_JumpStartOfferDelay);
+}
+
+void GlobalGUIManager::FindToolkits() {
+  UIToolkit** fields[4] = {&m_menuToolkit, &m_hudToolkit, &m_defaultTextToolkit, &m_altTextToolkit};
+  for (size_t i = 0; i < 4; ++i) {
+    if (*fields[i]) continue;
+    if (engine::SceneObject* o = engine::SceneObject::find(kToolkitNames[i])) *fields[i] = o->getComponent<UIToolkit>();
+  }
 }
 
 void GlobalGUIManager::InitAllUINow() {
+  if (m_IsInited) return;
   if (GameManager* gm = GameManager::The()) gm->InitPersistentData();
+  AddRunScreens();
+  m_IsInited = true;
 }
 
 void GlobalGUIManager::HandleUseJumpStart() {
@@ -87,26 +151,45 @@ void GlobalGUIManager::HandleUseJumpStart() {
 }
 
 void GlobalGUIManager::HandleGoToNextMenu(MenuState menuState) {
+  const int v = static_cast<int>(menuState);
+  const int c = static_cast<int>(m_currentMenuState);
+  if ((v == 6 || (v >= 10 && v <= 13)) && c <= 5 && c != 2) m_lastMajorMenuState = m_currentMenuState;
   switch (menuState) {
     case MenuState::Game_ContinueGame:
       GameEventManager::TriggerGameContinue();
-      m_currentMenuState = MenuState::Game_HUD;
+      ShowHUD();
       break;
     case MenuState::Main_Menu_Character_Select:
       GameEventManager::TriggerGameRestartMenu();
+      HideAll();
       m_currentMenuState = MenuState::Main_Menu_Character_Select;
       break;
-    case MenuState::InGame_IntroAnim:
-      // The end-of-run menu starts and holds its missions page.
-      m_currentMenuState = MenuState::InGame_Missions_Menu;
-      break;
+    case MenuState::InGame_IntroAnim: StartInGameMenuAnim(); break;
+    case MenuState::InGame_Score_Menu: AnimateMoveToInGameHighscore(); break;
+    case MenuState::InGame_Missions_Menu: AnimateMoveToInGameMissions(); break;
+    case MenuState::Pause_Menu: ShowPauseMenu(); break;
+    case MenuState::Game_HUD: ShowHUD(); break;
+    case MenuState::Game_ContinueScreen: ShowContinueScreen(); break;
     case MenuState::Pop_Up_Buy_Mission:
     case MenuState::Story:
     case MenuState::Zare:
       break;
     default:
+      HideAll();
       m_currentMenuState = menuState;
       break;
+  }
+}
+
+void GlobalGUIManager::HandleGoToPreviousMenu() {
+  if (m_currentMenuState == MenuState::Settings_Info_Menu || m_currentMenuState == MenuState::Settings_Storage_Menu) {
+    HandleGoToNextMenu(MenuState::Settings_Menu);
+    return;
+  }
+  switch (m_lastMajorMenuState) {
+    case MenuState::InGame_Score_Menu: ShowInGameMenuScoresAgain(); break;
+    case MenuState::InGame_Missions_Menu: ShowInGameMenuMissions(); break;
+    default: HandleGoToNextMenu(m_lastMajorMenuState); break;
   }
 }
 
