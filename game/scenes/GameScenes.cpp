@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Texture.h"
 #include "game/core/AssetGPULoader.h"
 #include "game/core/CacheManager.h"
@@ -23,6 +24,7 @@
 #include "game/core/TimerManager.h"
 #include "game/run/Runner.h"
 #include "game/run/ZorvinCamera.h"
+#include "game/scenes/FrontEndStage.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
@@ -59,6 +61,7 @@ void buildSplash(engine::Scene&) {
 // before those of the screens (the GUI root shows the token total it has just credited).
 void buildGameplay(engine::Scene&) {
   GameScenes::buildTemplates();
+  FrontEndStage::Build();
   engine::SceneObject::create("GameManager").addComponent<GameManager>();
   engine::SceneObject::create("TimerManager").addComponent<TimerManager>();
 
@@ -78,6 +81,11 @@ void buildGameplay(engine::Scene&) {
   engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
   camObj.addComponent<engine::Camera>();
   camObj.addComponent<ZorvinCamera>();
+  // The 2D screens' root with its toolkits; the GUI root takes them by name when it is made.
+  engine::SceneObject& uiRoot = engine::SceneObject::create("UI");
+  for (const char* atlas : GlobalGUIManager::kToolkitNames)
+    engine::SceneObject::create(atlas, &uiRoot).addComponent<UIToolkit>().texturePackerConfigName = atlas;
+  uiRoot.addComponent<UI>(1u << engine::LayerMask::nameToLayer("UI"));
   engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
   engine::SceneObject::create("CharSelectGUIManager").addComponent<CharSelectGUIManager>();
   engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
@@ -94,7 +102,7 @@ void buildLoading(engine::Scene&) {
   engine::SceneObject& uiRoot = engine::SceneObject::create("UI");
   auto& toolkit = engine::SceneObject::create("LoadingTextToolkit", &uiRoot).addComponent<UIToolkit>();
   toolkit.texturePackerConfigName = "tamberTex";
-  uiRoot.addComponent<UI>();
+  uiRoot.addComponent<UI>(1u << engine::LayerMask::nameToLayer("UI"));
   engine::SceneObject::create("LoadingGuiManager").addComponent<LoadingGuiManager>().LoadingTextToolkit = &toolkit;
   auto& screen = engine::SceneObject::create("LoadingScreen").addComponent<LoadingScreen>();
   screen.m_zorvin = &hero;

@@ -1,19 +1,69 @@
 #include "game/screens/front/GlobalGUIManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/GameManager.h"
-#include "game/progression/LocalTextManager.h"
-#include "game/progression/PlayerData.h"
+#include "game/core/PersistentObject.h"
+#include "game/core/ResourcesMonitor.h"
 #include "game/progression/ProgressionHooks.h"
+#include "game/screens/front/CharSelectGUIManager.h"
+#include "game/screens/front/ExternalButtonsGUIManager.h"
+#include "game/screens/front/MainMenuGUIManager.h"
+#include "game/screens/front/SettingsGUIManager.h"
+#include "game/screens/front/ShopPlayGUIManager.h"
+#include "game/screens/front/StoreGUIManagerPersistentElements.h"
+#include "game/screens/front/StoreGUIManagerShop.h"
+#include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/TolliverGUIManager.h"
+#include "game/screens/run/TolliverTalkingHandler.h"
+#include "game/screens/run/TutorialGUIManager.h"
+#include "game/ui/LegacyGUITexture.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIHelper.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UISprite.h"
+#include "game/ui/UIText.h"
+#include "game/ui/UIToolkit.h"
 
 namespace game {
 
 namespace {
 engine::Singleton<GlobalGUIManager> s_the{"GlobalGUIManager"};
-using MenuState = MainMenuEventManager::MenuState;
+
+// Every atlas frame the front-end screens draw, by toolkit.
+constexpr const char* kMenuFrames[] = {
+    "MissionsButton.png",     "SettingsButton.png",        "ShopButton.png",         "PlayButton.png",
+    "PlayButtonOver.png",     "SwipeArrow.png",            "SwipeCounterOff.png",    "SwipeCounterOn.png",
+    "SettingsMenu.png",       "SettingsScreenButton.png",  "MusicButton.png",        "SoundButton.png",
+    "RedSlash.png",           "Lock.png",                  "ZorvinButon.png",        "StorePlateBG.png",
+    "StoreScrollBar.png",     "StoreMenuSlider.png",       "clear.png",              "StoreSmallPlateA.png",
+    "SuperChargeBlasterBarEmpty.png", "UpgradeEndCapEmpty.png", "UpgradeEndCapFull.png", "UpgradeMiddleEmpty.png",
+    "UpgradeMiddleFull.png",  "StoreGadgetsButton.png",    "StoreUpgradesButton.png", "BuyTokenButton.png",
+    "BuyFedoraButton.png"};
+constexpr const char* kHudFrames[] = {"BackButton.png",      "HomeButton.png",         "PauseButton.png",
+                                      "TokenSaleButton.png", "FedoraSaleButton.png",   "CashSaleButton.png",
+                                      "ScorePopUp.png",      "KestwynLogoSmall.png",   "TallbrookLogoSmall.png",
+                                      "SuperChargeBlasterBarFull.png"};
+
+// Adds the manager on its own child of the managers' object, or adopts the one that a
+// `The` call made earlier, then builds it.
+template <class T>
+T& AddManager(engine::SceneObject& managers, const char* name, T* existing) {
+  T* m = existing;
+  if (m) {
+    m->sceneObject().transform().setParent(&managers.transform());
+  } else {
+    m = &engine::SceneObject::create(name, &managers).addComponent<T>();
+  }
+  m->Init();
+  return *m;
+}
 }  // namespace
 
 GlobalGUIManager* GlobalGUIManager::The() {
@@ -27,6 +77,37 @@ GlobalGUIManager* GlobalGUIManager::The() {
   return g;
 }
 
+UIText* GlobalGUIManager::defaultText() {
+  GlobalGUIManager* g = The();
+  if (!g) return nullptr;
+  if (!g->m_IsDefaultTextInited) g->InitMenuText();
+  return g->m_defaultText.get();
+}
+
+UIText* GlobalGUIManager::defaultTextAlt() {
+  GlobalGUIManager* g = The();
+  if (!g) return nullptr;
+  if (!g->m_IsDefaultTextInited) g->InitMenuText();
+  return g->m_defaultTextAlt.get();
+}
+
+void GlobalGUIManager::InitMenuText() {
+  if (m_IsDefaultTextInited || !m_defaultTextToolkit || !m_altTextToolkit) return;
+  m_IsDefaultTextInited = true;
+  m_defaultText = std::make_shared<UIText>(m_defaultTextToolkit, "tamber", "tamber.png");
+  m_defaultTextAlt = std::make_shared<UIText>(m_altTextToolkit, "futura", "futura.png");
+}
+
+bool GlobalGUIManager::ScreensCanBeBuilt() {
+  GlobalGUIManager* g = The();
+  if (!g || !g->m_menuToolkit || !g->m_hudToolkit || !defaultText()) return false;
+  for (const char* f : kMenuFrames)
+    if (!g->m_menuToolkit->hasFrame(f)) return false;
+  for (const char* f : kHudFrames)
+    if (!g->m_hudToolkit->hasFrame(f)) return false;
+  return true;
+}
+
 void GlobalGUIManager::onCreate() {
   s_the.claim(this);
   // What the profile asks of the GUI root; each hook looks the root up at call time.
@@ -38,76 +119,218 @@ void GlobalGUIManager::onCreate() {
   hooks.initAllUINow = [] {
     if (GlobalGUIManager* g = s_the.get()) g->InitAllUINow();
   };
-  // The texts of the chosen language arrive before the root's creation ends.
+  hooks.reloadAllUIText = [] {
+    if (GlobalGUIManager* g = s_the.get()) g->ReloadAllUIText();
+  };
+  hooks.showMainMenu = [] {
+    if (GlobalGUIManager* g = s_the.get()) g->ShowMainMenu();
+  };
+  FindToolkits();
+  FindMenuStage();
+  // The texts of the chosen language arrive before the root's creation ends, and with the
+  // last of them the screens are built.
   LocalTextManager::Init();
 }
 
-void GlobalGUIManager::onDestroy() { s_the.release(this); }
-
-void GlobalGUIManager::onEnable() {
-  GameEventManager::TokenHit.subscribe(this, &GlobalGUIManager::TokenHit);
-  MainMenuEventManager::GoToNextMenu.subscribe(this, &GlobalGUIManager::HandleGoToNextMenu);
-  MainMenuEventManager::UseJumpStart.subscribe(this, &GlobalGUIManager::HandleUseJumpStart);
+void GlobalGUIManager::FindToolkits() {
+  UIToolkit** fields[4] = {&m_menuToolkit, &m_hudToolkit, &m_defaultTextToolkit, &m_altTextToolkit};
+  for (size_t i = 0; i < 4; ++i) {
+    if (*fields[i]) continue;
+    if (engine::SceneObject* o = engine::SceneObject::find(kToolkitNames[i])) *fields[i] = o->getComponent<UIToolkit>();
+  }
 }
 
-void GlobalGUIManager::onDisable() {
-  GameEventManager::TokenHit.unsubscribe(this, &GlobalGUIManager::TokenHit);
-  MainMenuEventManager::GoToNextMenu.unsubscribe(this, &GlobalGUIManager::HandleGoToNextMenu);
-  MainMenuEventManager::UseJumpStart.unsubscribe(this, &GlobalGUIManager::HandleUseJumpStart);
+void GlobalGUIManager::onDestroy() {
+  ProgressionHooks& hooks = ProgressionHooks::get();
+  if (s_the.get() == this) {
+    hooks.currentMenuState = nullptr;
+    hooks.initAllUINow = nullptr;
+    hooks.reloadAllUIText = nullptr;
+    hooks.showMainMenu = nullptr;
+  }
+  s_the.release(this);
 }
 
-bool GlobalGUIManager::IsInMainMenu() const {
-  return m_currentMenuState == MenuState::Main_Menu_Character_Select || m_currentMenuState == MenuState::Main_Menu_Missions;
+void GlobalGUIManager::onEnable() { Subscribe(true); }
+void GlobalGUIManager::onDisable() { Subscribe(false); }
+
+void GlobalGUIManager::Subscribe(bool on) {
+  using G = GameEventManager;
+  using M = MainMenuEventManager;
+  auto wire = [this, on](auto& event, auto method) {
+    if (on)
+      event.subscribe(this, method);
+    else
+      event.unsubscribe(this, method);
+  };
+  wire(G::TokenHit, &GlobalGUIManager::HandleTokenHit);
+  wire(G::ScoreUpdate, &GlobalGUIManager::HandleScoreUpdate);
+  wire(G::UpdateBossHealth, &GlobalGUIManager::HandleUpdateBossHealth);
+  wire(G::BossFireAttackStart, &GlobalGUIManager::HandleBossAttackStart);
+  wire(G::BossWaterAttackStart, &GlobalGUIManager::HandleBossAttackStart);
+  wire(G::BossIceAttackStart, &GlobalGUIManager::HandleBossAttackStart);
+  wire(G::BossEndEvents, &GlobalGUIManager::HandleGoBackToLevel);
+  wire(G::CollectScoreMultiplier, &GlobalGUIManager::HandleCollectScoreMultiplier);
+  wire(G::ScoreMultiplierOff, &GlobalGUIManager::HandleScoreMultiplierOff);
+  wire(M::GoToNextMenu, &GlobalGUIManager::HandleGoToNextMenu);
+  wire(M::GoToPreviousMenu, &GlobalGUIManager::HandleGoToPreviousMenu);
+  wire(M::BuyMissionPopUp, &GlobalGUIManager::HandleBuyMissionPopUp);
+  wire(M::StartAnimation, &GlobalGUIManager::HandleStartAnimation);
+  wire(M::EndAnimation, &GlobalGUIManager::HandleEndAnimation);
+  wire(M::BuyGadgetItem, &GlobalGUIManager::HandleBuyGadgetItem);
+  wire(M::BuyUpgradeItem, &GlobalGUIManager::HandleBuyUpgradeItem);
+  wire(M::BuyPurchasableItem, &GlobalGUIManager::HandleBuyPurchasableItem);
+  wire(M::PlayWithCurrentCharacter, &GlobalGUIManager::HandlePlayCurrentCharacter);
+  wire(M::BuyCharacterItem, &GlobalGUIManager::BuyCharacter);
+  wire(M::UseJumpStart, &GlobalGUIManager::HandleUseJumpStart);
+  wire(M::StartTolliverTalking, &GlobalGUIManager::HandleStartTolliverTalking);
+  wire(M::StopTolliverTalking, &GlobalGUIManager::HandleStopTolliverTalking);
+  wire(M::ShowMeterNotification, &GlobalGUIManager::HandleShowMeterNotification);
+  wire(M::ShowMissionNotification, &GlobalGUIManager::HandleShowMissionNotification);
 }
 
-void GlobalGUIManager::TokenHit(int32_t val) { HUDGUIManager::The().UpdateTokens(val); }
-
-void GlobalGUIManager::ShowHUDonGameStart() {
-  HUDGUIManager& hud = HUDGUIManager::The();
-  hud.m_IsShown = true;
-  hud.ShowPauseButton();
-  m_currentMenuState = MenuState::Game_HUD;
-  if (PlayerData::m_jumpStarts > 0 && PlayerData::ShouldNotShowTutorial())
-    hud.invoke("StartShowJumpStart", m_JumpStartOfferDelay, [&hud] { hud.StartShowJumpStart(); });
+void GlobalGUIManager::onStart() {
+  if (s_the.get() != this) return;
+  LoadFontTexturesForCurrentLanguage();
+  const GameManager* gm = GameManager::The();
+  m_MaximumShaderLOD = gm && gm->m_IsLowEndDevice ? 900 : 2147483647;
+  // The game manager has started first and granted the first launch's balances.
+  if (StoreGUIManagerPersistentElements* s = StoreGUIManagerPersistentElements::The()) s->UpdateMoney();
 }
 
-void GlobalGUIManager::MissionCompletePopUpDone(Mission* /*missionObj*/) {
-  engine::Log::info("mission complete popup done");
+void GlobalGUIManager::onUpdate() {
+  if (s_the.get() != this) return;
+  CheckBackKey();
+}
+
+void GlobalGUIManager::OnLocalTextManagerComplete() {
+  InitAllUINow();
+  ReloadAllUIText();
 }
 
 void GlobalGUIManager::InitAllUINow() {
+  if (m_IsInited) return;
   if (GameManager* gm = GameManager::The()) gm->InitPersistentData();
+  if (!engine::SceneObject::find("TolliverTalkingHandler"))
+    engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
+  PersistentObject::Keep(this);
+  InitBackgrounds();
+  InitCharacterSelectData();
+  if (!ScreensCanBeBuilt())
+    engine::Log::warning("GlobalGUIManager: the menu atlases or fonts are missing; the screens are not drawn");
+  AddAllGUIManagers();
+  HideAll();
+  if (m_menuCam) m_menuCam->sceneObject().setActive(true);
+  ShowMainMenu();
+  m_IsInited = true;
 }
 
-void GlobalGUIManager::HandleUseJumpStart() {
-  GameEventManager::TriggerCopterBoostOn();
-  PlayerData::TotalUsedJumpStarts(PlayerData::TotalUsedJumpStarts() + 1);
-  PlayerData::m_RoundDidUseJumpStart = true;
-  PlayerData::JumpStarts(PlayerData::m_jumpStarts - 1);
+void GlobalGUIManager::InitBackgrounds() {
+  if (!m_menuBG) return;
+  m_menuBG->sceneObject().transform().setPosition({0, 0, 0});
+  m_menuBG->pixelInset = {0, 0, static_cast<float>(engine::Screen::width() + 1),
+                          static_cast<float>(engine::Screen::height() + 1)};
 }
 
-void GlobalGUIManager::HandleGoToNextMenu(MenuState menuState) {
-  switch (menuState) {
-    case MenuState::Game_ContinueGame:
-      GameEventManager::TriggerGameContinue();
-      m_currentMenuState = MenuState::Game_HUD;
-      break;
-    case MenuState::Main_Menu_Character_Select:
-      GameEventManager::TriggerGameRestartMenu();
-      m_currentMenuState = MenuState::Main_Menu_Character_Select;
-      break;
-    case MenuState::InGame_IntroAnim:
-      // The end-of-run menu starts and holds its missions page.
-      m_currentMenuState = MenuState::InGame_Missions_Menu;
-      break;
-    case MenuState::Pop_Up_Buy_Mission:
-    case MenuState::Story:
-    case MenuState::Zare:
-      break;
-    default:
-      m_currentMenuState = menuState;
-      break;
+void GlobalGUIManager::AddAllGUIManagers() {
+  engine::SceneObject& managers = engine::SceneObject::create("UI Managers", &sceneObject());
+  AddManager<MainMenuGUIManager>(managers, "MainMenuGUIManager", MainMenuGUIManager::Existing());
+  AddManager<ExternalButtonsGUIManager>(managers, "ExternalButtonsGUIManager", ExternalButtonsGUIManager::Existing());
+  AddManager<CharSelectGUIManager>(managers, "CharSelectGUIManager", CharSelectGUIManager::Existing());
+  AddManager<StoreGUIManagerPersistentElements>(managers, "StoreGUIManagerPersistentElements",
+                                                StoreGUIManagerPersistentElements::The());
+  AddManager<ShopPlayGUIManager>(managers, "ShopPlayGUIFrame", ShopPlayGUIManager::Existing());
+  AddManager<StoreGUIManagerShop>(managers, "StoreGUIManagerShop", StoreGUIManagerShop::Existing());
+  SettingsGUIManager* settings = SettingsGUIManager::Existing();
+  if (!settings) settings = &engine::SceneObject::create("SettingsGUIManager", &managers).addComponent<SettingsGUIManager>();
+  settings->m_popUpBG = m_menuBG;
+  AddManager<SettingsGUIManager>(managers, "SettingsGUIManager", settings);
+  // The in-run screens are built by their own accessors.
+  HUDGUIManager::The().sceneObject().transform().setParent(&managers.transform());
+  ContinueScreenGUIManager::The().sceneObject().transform().setParent(&managers.transform());
+  TolliverGUIManager::The().sceneObject().transform().setParent(&managers.transform());
+  if (m_menuBG) {
+    const std::string name = UI::isHD && UI::instance ? "Background_" + UI::instance->hdExtension : "Background_";
+    m_menuBG->texture = ResourcesMonitor::Load<engine::Texture>(name);
   }
+}
+
+void GlobalGUIManager::HideAll() {
+  HideMainMenu();
+  HideInGameMenu();
+  HidePauseMenu();
+  HideSettingsMenu();
+  HideHUD();
+  HideContinueScreen();
+  HideStore();
+}
+
+void GlobalGUIManager::HideMainMenu() {
+  ShowMainMenuCameras(false);
+  ShowMainMenuCharacters(false);
+  if (auto* m = ExternalButtonsGUIManager::Existing()) m->HideAll();
+  if (auto* m = CharSelectGUIManager::Existing()) m->HideAll();
+  if (auto* m = StoreGUIManagerPersistentElements::The()) m->HideAll();
+  if (auto* m = StoreGUIManagerShop::Existing()) m->HideAll();
+  if (auto* m = MainMenuGUIManager::Existing()) m->HideAll();
+  TolliverGUIManager::The().HideTolliverMonitor();
+}
+
+void GlobalGUIManager::HideSettingsMenu() {
+  if (auto* m = SettingsGUIManager::Existing()) m->HideAll(true);
+}
+
+void GlobalGUIManager::HideStore() {
+  if (auto* m = StoreGUIManagerPersistentElements::The()) m->HideAll();
+  if (auto* m = StoreGUIManagerShop::Existing()) m->HideAll();
+}
+
+void GlobalGUIManager::LoadFontTexturesForCurrentLanguage() {
+  using L = LocalTextManager::ZorvinLanguages;
+  const L lang = LocalTextManager::CurrentLanguageType();
+  std::string suffix;
+  switch (lang) {
+    case L::Korean: suffix = "Korean"; break;
+    case L::Japanese: suffix = "Japanese"; break;
+    case L::Chinese: suffix = "Chinese"; break;
+    case L::Russian: suffix = "Russian"; break;
+    default: break;
+  }
+  ReloadUITextManager(defaultText(), "tamber" + suffix, "tamber" + suffix + ".png");
+  ReloadUITextManager(defaultTextAlt(), "futura" + suffix, "futura" + suffix + ".png");
+}
+
+void GlobalGUIManager::ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName) {
+  if (!text || !text->manager()) return;
+  UIToolkit* tk = text->manager();
+  const std::string atlas = configName + "Tex";
+  const std::string hd = UI::isHD ? (UI::instance ? UI::instance->hdExtension : std::string("2x")) : std::string();
+  if (tk->texturePackerConfigName == atlas + hd) return;
+  tk->texturePackerConfigName = atlas;
+  tk->loadTextureAndPrepareForUse();
+  text->ReConfigureUIText(tk, configName, pageName, text->m_TextInstances);
+  text->updateAllTextInstances();
+}
+
+void GlobalGUIManager::ReloadAllUIText() {
+  if (auto* m = CharSelectGUIManager::Existing()) m->ReloadStaticText();
+  if (auto* m = SettingsGUIManager::Existing()) m->ReloadStaticText();
+  if (auto* m = StoreGUIManagerPersistentElements::The()) m->ReloadStaticText();
+  if (auto* m = StoreGUIManagerShop::Existing()) m->ReloadStaticText();
+  if (auto* m = ShopPlayGUIManager::Existing()) m->ReloadStaticText();
+  if (auto* m = MainMenuGUIManager::Existing()) m->ReloadStaticText();
+}
+
+float GlobalGUIManager::ProperAspectRatioFactor() {
+  if (UIHelper::UsesUHDAssets()) return 1.0f;
+  const int q = UI::scaleFactor == 0 ? 0 : 4 / UI::scaleFactor;
+  return static_cast<float>(UIScreen::width()) / 1536.0f * static_cast<float>(q);
+}
+
+void GlobalGUIManager::ResizeUIElementToProperAspectRatio(UIObject* element) {
+  if (!element || UIHelper::UsesUHDAssets()) return;
+  const float f = ProperAspectRatioFactor();
+  element->setScale({f, f, f});
 }
 
 }  // namespace game
