@@ -1,5 +1,7 @@
-// Frames per second of the media layer's test scene (1,000 spinning lit boxes, fog and 300
-// atlas quads) in a window on a private Xvfb, at 540x960 and 1080x1920. Prints figures only.
+// Frames per second in a window on a private Xvfb, at 540x960 and 1080x1920, of the media
+// layer's test scene (1,000 spinning lit boxes, fog and 300 atlas quads) and of a scene shaped
+// like the run (12 pieces of merged roof and building meshes, coins and obstacles with blob
+// shadows, sky, fog, sun and hemisphere ambient). Prints figures only.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -12,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
+#include "tests/scenes/CityScene.h"
 #include "tests/scenes/TestScene.h"
 #include "tests/scenes/XvfbServer.h"
 
@@ -62,6 +65,60 @@ BENCHMARK(BM_TestSceneFrame)
     ->Args({540, 960, 1000})
     ->Args({1080, 1920, 1000})
     ->ArgNames({"w", "h", "boxes"})
+    ->UseRealTime()
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+
+// Opens the window, builds a scene, runs frames while timed and closes again.
+template <class Build>
+void runScene(benchmark::State& state, Build build) {
+  engine::LaunchOptions o;
+  o.width = static_cast<int>(state.range(0));
+  o.height = static_cast<int>(state.range(1));
+  o.mute = true;
+  auto driver = engine::makeWindowDriver();
+  if (!driver || !driver->start(o)) {
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  if (!engine::Graphics::isRealBackend()) {
+    state.SkipWithError("no OpenGL renderer");
+    driver->shutdown();
+    return;
+  }
+  engine::World::reset();
+  engine::Time::setTargetFrameRate(-1);
+  build();
+  engine::World& world = engine::World::get();
+  for (int i = 0; i < 10; ++i) {  // warm-up: uploads and shader compiles
+    driver->pollEvents();
+    world.runFrame(driver->frameDelta());
+    driver->endFrame();
+  }
+  glFinish();
+  for (auto _ : state) {
+    driver->pollEvents();
+    world.runFrame(driver->frameDelta());
+    driver->endFrame();
+  }
+  glFinish();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draws"] = static_cast<double>(engine::Graphics::lastFrameDrawCount());
+  state.counters["culled"] = static_cast<double>(engine::Graphics::lastFrameCulledCount());
+  engine::World::reset();
+  engine::RenderSettings::reset();
+  driver->shutdown();
+}
+
+void BM_CityFrame(benchmark::State& state) {
+  size_t triangles = 0;
+  runScene(state, [&] { triangles = rrtest::CityScene::build(static_cast<int>(state.range(2))).triangles; });
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(BM_CityFrame)
+    ->Args({540, 960, 12})
+    ->Args({1080, 1920, 12})
+    ->ArgNames({"w", "h", "pieces"})
     ->UseRealTime()
     ->MinTime(3.0)
     ->Unit(benchmark::kMillisecond);

@@ -1,11 +1,14 @@
 #include "engine/app/GameApp.h"
 
+#include "engine/app/InputScript.h"
+
 #include <SDL.h>
 
 #include <csignal>
 #include <cstdio>
 #include <random>
 
+#include "engine/app/InputScript.h"
 #include "engine/app/PlatformDriver.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -49,6 +52,13 @@ int runGame(int argc, const char* const* argv, const GameDescription& game) {
     case ParseOutcome::ExitOk: std::fputs(message.c_str(), stdout); return 0;
     case ParseOutcome::ExitUsage: std::fputs(message.c_str(), stderr); return 2;
     case ParseOutcome::Run: break;
+  }
+
+  if (!opts.script.empty()) {
+    if (std::string why = InputScript::problemWith(opts.script); !why.empty()) {
+      Log::error("could not read the input script " + opts.script + ": " + why);
+      return 1;
+    }
   }
 
   std::signal(SIGTERM, onSignal);

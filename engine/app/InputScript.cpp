@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -53,9 +54,12 @@ std::string validate(const InputScript::Command& c) {
   if (c.verb.starts_with("touch-") || c.verb == "tap" || c.verb == "mouse-move")
     for (const auto& s : c.args)
       if (!toNumber(s, f)) return "not a number: '" + s + "'";
-  if (c.verb.starts_with("touch-") && c.verb != "touch-cancel" && c.args.size() == 3 &&
-      (f = 0, toNumber(c.args[2], f)) && (f < 0 || f >= Input::kMaxTouches))
-    return "finger out of range: " + c.args[2];
+  // The finger follows the position, or stands alone for touch-cancel; it becomes an integer,
+  // so anything outside 0..11 (NaN too) is refused here.
+  const size_t fingerArg = c.verb == "touch-cancel" ? 0 : 2;
+  if (c.verb.starts_with("touch-") && c.args.size() == fingerArg + 1 && toNumber(c.args[fingerArg], f) &&
+      !(f >= 0 && f < Input::kMaxTouches))
+    return "finger out of range: " + c.args[fingerArg];
   if (c.verb == "swipe" && c.args[0] != "left" && c.args[0] != "right" && c.args[0] != "up" && c.args[0] != "down")
     return "swipe needs left, right, up or down";
   if (c.verb.starts_with("key") && Input::keyFromName(c.args[0]) == KeyCode::None)
@@ -97,10 +101,19 @@ InputScript InputScript::parse(std::string_view text, std::string_view sourceNam
   return s;
 }
 
+std::string InputScript::problemWith(const std::string& file) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) return "there is no such file";
+  if (std::filesystem::is_directory(status)) return "it is a folder";
+  if (!std::ifstream(file)) return "it cannot be opened";
+  return {};
+}
+
 InputScript InputScript::load(const std::string& file) {
   std::ifstream in(file);
-  if (!in) {
-    Log::error("could not read the input script " + file);
+  if (std::string why = problemWith(file); !why.empty() || !in) {
+    Log::error("could not read the input script " + file + (why.empty() ? "" : ": " + why));
     return {};
   }
   std::stringstream ss;

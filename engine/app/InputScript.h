@@ -27,6 +27,8 @@ class InputScript {
   static InputScript parse(std::string_view text, std::string_view sourceName = "script");
   // Parses the file; an unreadable file is logged and gives an empty script.
   static InputScript load(const std::string& file);
+  // Why `file` cannot be read as a script ("it is a folder", ...); empty when it can.
+  static std::string problemWith(const std::string& file);
 
   // Applies the commands due at `frame` (through Input and Application).
   void run(long frame, int screenWidth, int screenHeight);

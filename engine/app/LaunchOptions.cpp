@@ -1,12 +1,23 @@
 #include "engine/app/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstring>
 
 #include "engine/platform/Application.h"
 
 namespace engine {
 namespace {
+// The languages the game has texts for, as --lang takes them.
+constexpr const char* kLanguageCodes[] = {"en", "de", "fr", "es", "it", "pt", "ru", "ja", "ko", "zh"};
+
+std::string languageList() {
+  std::string out;
+  for (const char* c : kLanguageCodes) out += (out.empty() ? "" : ", ") + std::string(c);
+  return out;
+}
+
 template <class T>
 bool parseNumber(std::string_view s, T& out) {
   if (s.empty()) return false;
@@ -26,7 +37,7 @@ std::string usageText(std::string_view program) {
          "  --script FILE       scripted input for a headless run\n"
          "  --profile-dir DIR   keep the profile in DIR\n"
          "  --data-dir DIR      read the game's data from DIR\n"
-         "  --lang CODE         language (en, de, fr, es, it, pt, ru, ja, ko, zh)\n"
+         "  --lang CODE         language (" + languageList() + ")\n"
          "  --mute              no sound or music\n"
          "  --size WxH          window size in pixels (default 540x960)\n"
          "  --fullscreen        fill the screen\n"
@@ -83,7 +94,11 @@ ParseOutcome parseCommandLine(int argc, const char* const* argv, LaunchOptions& 
       if (a == "--screenshot") out.screenshot = s;
       else if (a == "--profile-dir") out.profileDir = s;
       else if (a == "--data-dir") out.dataDir = s;
-      else if (a == "--lang") out.lang = s;
+      else if (a == "--lang") {
+        if (std::find(std::begin(kLanguageCodes), std::end(kLanguageCodes), s) == std::end(kLanguageCodes))
+          return fail("--lang needs one of " + languageList() + ", not " + s);
+        out.lang = s;
+      }
       else out.script = s;
     } else {
       return fail("unknown option: " + std::string(a));

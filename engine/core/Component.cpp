@@ -12,6 +12,11 @@ Component::~Component() {
   if (created_ || scheduled_) World::get().teardownComponent(*this);
 }
 
+void Component::onUpdate() { World::get().dropFrameHook(*this, FrameHook::Update); }
+void Component::onLateUpdate() { World::get().dropFrameHook(*this, FrameHook::LateUpdate); }
+void Component::onFixedUpdate() { World::get().dropFrameHook(*this, FrameHook::FixedUpdate); }
+void Component::onOverlay() { World::get().dropFrameHook(*this, FrameHook::Overlay); }
+
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ class World;
 //   onApplicationPause(bool) whenever the application is suspended or resumed
 // From a destroy call on, a component gets no per-frame hooks and its routines stop; its
 // onDisable and onDestroy follow at the end of the frame.
+// The per-frame hooks (fixed update, update, late update, overlay) cost only the components
+// that override them: the first time Component's own empty version runs, the world stops
+// calling that hook on that component. So an override never calls Component::onUpdate and
+// the like (an intermediate base's version is fine).
 class Component : public Lifetime {
  public:
   virtual ~Component();
@@ -65,20 +70,20 @@ class Component : public Lifetime {
  protected:
   Component() = default;
   // Copies the settings only; the copy belongs to no object yet.
-  Component(const Component& o) : Lifetime(), enabled_(o.enabled_) {}
+  Component(const Component& o) : Lifetime(), enabled_(o.enabled_), frameHooks_(o.frameHooks_) {}
   Component& operator=(const Component&) = delete;
 
   virtual void onCreate() {}
   virtual void onEnable() {}
   virtual void onStart() {}
-  virtual void onUpdate() {}
-  virtual void onLateUpdate() {}
-  virtual void onFixedUpdate() {}
+  virtual void onUpdate();
+  virtual void onLateUpdate();
+  virtual void onFixedUpdate();
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationQuit() {}
-  virtual void onOverlay() {}
+  virtual void onOverlay();
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerExit(Collider& /*other*/) {}
 
@@ -94,6 +99,8 @@ class Component : public Lifetime {
   bool inStartQueue_ = false;
   bool scheduled_ = false;  // has had routines or delayed calls, which must end with it
   size_t registryIndex_ = ~size_t{0};
+  uint64_t order_ = 0;  // creation order, the order of every per-frame hook
+  uint8_t frameHooks_ = 0xff;  // per-frame hooks not yet found to be Component's empty ones
 };
 
 // Gives a component its deep copy: class Foo : public Cloneable<Foo> { ... };

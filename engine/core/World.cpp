@@ -40,6 +40,8 @@ void World::reset() {
   w.invokes_.clear();
   w.hooks_.clear();
   w.registry_.clear();
+  w.registryHoles_ = 0;
+  for (DispatchList& list : w.lists_) list = DispatchList{};
   w.startQueue_.clear();
   w.awakeQueue_.clear();
   w.destroyQueue_.clear();
@@ -74,43 +76,18 @@ void World::runFrame(double rawDelta) {
   }
   startQueue_.clear();
 
-  while (Time::nextFixedStep()) {
-    const size_t n = registry_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = registry_[i];
-      if (dispatchable(c)) c->onFixedUpdate();
-    }
-  }
-
-  {
-    const size_t n = registry_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = registry_[i];
-      if (dispatchable(c)) c->onUpdate();
-    }
-  }
+  while (Time::nextFixedStep()) dispatch(FrameHook::FixedUpdate, &Component::onFixedUpdate);
+  dispatch(FrameHook::Update, &Component::onUpdate);
 
   runRoutines(false);
   runInvokes();
   runHooks(FramePhase::Animation);
 
-  {
-    const size_t n = registry_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = registry_[i];
-      if (dispatchable(c)) c->onLateUpdate();
-    }
-  }
+  dispatch(FrameHook::LateUpdate, &Component::onLateUpdate);
 
   runHooks(FramePhase::Physics);
   runHooks(FramePhase::Render);
-  {
-    const size_t n = registry_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = registry_[i];
-      if (dispatchable(c)) c->onOverlay();
-    }
-  }
+  dispatch(FrameHook::Overlay, &Component::onOverlay);
 
   runRoutines(true);
   runHooks(FramePhase::EndOfFrame);
@@ -123,7 +100,62 @@ void World::runFrame(double rawDelta) {
     loadSceneNow(name);
   }
   compactRegistry();
+  compactDispatchLists();
   inFrame_ = false;
+}
+
+void World::dispatch(FrameHook hook, void (Component::*fn)()) {
+  DispatchList& list = lists_[static_cast<size_t>(hook)];
+  // What joins the list during the pass sits after everything already in it, as in the
+  // registry; it is not started yet, so the pass skips it.
+  const size_t outer = list.next;
+  for (list.next = 0; list.next < list.entries.size();) {
+    Component* c = list.entries[list.next++].component;
+    if (dispatchable(c)) (c->*fn)();
+  }
+  list.next = outer;
+}
+
+void World::listForHooks(Component& c) {
+  for (size_t h = 0; h < kFrameHooks; ++h) {
+    if (!((c.frameHooks_ >> h) & 1u)) continue;
+    DispatchList& list = lists_[h];
+    auto at = std::lower_bound(list.entries.begin(), list.entries.end(), c.order_);
+    if (at != list.entries.end() && at->order == c.order_) {
+      if (!at->component) --list.holes;
+      at->component = &c;
+      continue;
+    }
+    const size_t pos = static_cast<size_t>(at - list.entries.begin());
+    list.entries.insert(at, DispatchEntry{c.order_, &c});
+    if (pos < list.next) ++list.next;
+  }
+}
+
+void World::unlist(DispatchList& list, const Component& c) {
+  auto at = std::lower_bound(list.entries.begin(), list.entries.end(), c.order_);
+  if (at == list.entries.end() || at->order != c.order_ || !at->component) return;
+  at->component = nullptr;
+  ++list.holes;
+}
+
+void World::unlistFromHooks(Component& c) {
+  for (DispatchList& list : lists_) unlist(list, c);
+}
+
+void World::dropFrameHook(Component& c, FrameHook hook) {
+  const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(hook));
+  if (!(c.frameHooks_ & bit)) return;
+  c.frameHooks_ &= static_cast<uint8_t>(~bit);
+  unlist(lists_[static_cast<size_t>(hook)], c);
+}
+
+void World::compactDispatchLists() {
+  for (DispatchList& list : lists_) {
+    if (list.holes == 0 || list.next != 0) continue;
+    std::erase_if(list.entries, [](const DispatchEntry& e) { return !e.component; });
+    list.holes = 0;
+  }
 }
 
 World::HookId World::addHook(FramePhase phase, std::function<void()> fn) {
@@ -204,6 +236,7 @@ void World::bringComponentToLife(Component& c) {
   }
   if (c.created_) return;
   c.created_ = true;
+  c.order_ = nextOrder_++;
   c.registryIndex_ = registry_.size();
   registry_.push_back(&c);
   c.onCreate();
@@ -217,6 +250,8 @@ void World::bringComponentToLife(Component& c) {
 void World::setComponentEnabledState(Component& c, bool on, bool objectLevelChange) {
   if (c.enabledState_ == on) return;
   c.enabledState_ = on;
+  if (on) listForHooks(c);
+  else unlistFromHooks(c);
   if (on) {
     c.onEnable();
     if (!c.started_ && !c.inStartQueue_) {
@@ -263,9 +298,12 @@ void World::markForDestroy(Component& c) {
 }
 
 void World::teardownComponent(Component& c) {
-  if (c.registryIndex_ != kNoIndex && c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c)
+  if (c.registryIndex_ != kNoIndex && c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) {
     registry_[c.registryIndex_] = nullptr;
+    ++registryHoles_;
+  }
   c.registryIndex_ = kNoIndex;
+  unlistFromHooks(c);
   for (auto& s : startQueue_)
     if (s == &c) s = nullptr;
   for (auto& s : awakeQueue_)
@@ -353,10 +391,8 @@ void World::flushDestroyed() {
 }
 
 void World::compactRegistry() {
-  size_t nulls = 0;
-  for (Component* c : registry_)
-    if (!c) ++nulls;
-  if (nulls == 0 || nulls * 4 < registry_.size()) return;
+  if (registryHoles_ == 0 || registryHoles_ * 4 < registry_.size()) return;
+  registryHoles_ = 0;
   size_t j = 0;
   for (size_t i = 0; i < registry_.size(); ++i) {
     if (!registry_[i]) continue;

@@ -17,6 +17,9 @@ class SceneObject;
 // Points of the frame where engine modules (animation, physics, rendering) hook in.
 enum class FramePhase { Input, Animation, Physics, Render, EndOfFrame };
 
+// The per-frame hooks of components, each dispatched from its own list.
+enum class FrameHook : uint8_t { FixedUpdate, Update, LateUpdate, Overlay };
+
 // The running game world: loaded scenes, the live components in creation order, routines,
 // delayed calls and the deferred destruction queue. One per process.
 //
@@ -120,6 +123,31 @@ class World {
   // Gets this frame's per-frame hooks: started, and enabled on an active object (the last of
   // onEnable/onDisable it heard was onEnable), and not destroyed.
   static bool dispatchable(const Component* c);
+
+  // The components a per-frame hook goes to: enabled, alive and not known to leave the hook
+  // empty, in creation order. A component that leaves keeps its place as an empty entry
+  // until the end of the frame, so that leaving and coming back are cheap; `next` is where a
+  // running pass stands.
+  struct DispatchEntry {
+    uint64_t order;
+    Component* component;  // null: left
+    friend bool operator<(const DispatchEntry& e, uint64_t order) { return e.order < order; }
+  };
+  struct DispatchList {
+    std::vector<DispatchEntry> entries;
+    size_t holes = 0;
+    size_t next = 0;
+  };
+  static constexpr size_t kFrameHooks = 4;
+  void dispatch(FrameHook hook, void (Component::*fn)());
+  void listForHooks(Component& c);
+  void unlistFromHooks(Component& c);
+  static void unlist(DispatchList& list, const Component& c);
+  void dropFrameHook(Component& c, FrameHook hook);
+  void compactDispatchLists();
+  DispatchList lists_[kFrameHooks];
+  uint64_t nextOrder_ = 0;
+  size_t registryHoles_ = 0;
 
   std::vector<Component*> registry_;  // creation order; null where one was torn down
   std::vector<Component*> startQueue_;

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -34,6 +35,7 @@ struct Store {
   bool clearAllPending = false;
   sqlite3* db = nullptr;
   int lockFd = -1;
+  int folderLockFd = -1;
   std::filesystem::path file;
   int batchDepth = 0;
   bool saveAtBatchEnd = false;
@@ -118,6 +120,48 @@ std::string stamp() {
   return buf;
 }
 
+// A name beside `file` that no earlier copy set aside has taken.
+std::filesystem::path freeAsideName(const std::filesystem::path& file) {
+  std::filesystem::path base = file;
+  base += ".unreadable-" + stamp();
+  std::filesystem::path aside = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec) || std::filesystem::exists(aside.string() + "-journal", ec); ++n)
+    aside = base.string() + "-" + std::to_string(n);
+  return aside;
+}
+
+enum class Lock { Taken, Held, Impossible };
+
+// Takes an exclusive lock on `fd` (closed unless taken).
+Lock lockFd(int& fd) {
+  if (fd < 0) return Lock::Impossible;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock::Taken;
+  const bool held = errno == EWOULDBLOCK;
+  ::close(fd);
+  fd = -1;
+  return held ? Lock::Held : Lock::Impossible;
+}
+
+// The profile's locks: the folder itself, which can be locked even where it is read-only,
+// and the lock file beside the profile where it can be made or opened.
+Lock takeLocks(const std::filesystem::path& dir, const std::filesystem::path& lockPath, int& folderFd, int& fileFd) {
+  folderFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fileFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fileFd < 0) fileFd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+  const Lock folder = lockFd(folderFd);
+  const Lock file = lockFd(fileFd);
+  if (folder == Lock::Held || file == Lock::Held || (folder == Lock::Impossible && file == Lock::Impossible)) {
+    for (int* fd : {&folderFd, &fileFd})
+      if (*fd >= 0) {
+        ::close(*fd);
+        *fd = -1;
+      }
+    return folder == Lock::Held || file == Lock::Held ? Lock::Held : Lock::Impossible;
+  }
+  return Lock::Taken;
+}
+
 bool commit() {
   Store& s = store();
   if (!s.db) return true;  // memory only
@@ -179,21 +223,23 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& d
     return OpenResult::Failed;
   }
   std::filesystem::path lockPath = dir / (fileName + ".lock");
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    Log::error("another copy of the game is already using the profile in " + dir.string());
-    return OpenResult::Locked;
+  switch (takeLocks(dir, lockPath, s.folderLockFd, s.lockFd)) {
+    case Lock::Held:
+      Log::error("another copy of the game is already using the profile in " + dir.string());
+      return OpenResult::Locked;
+    case Lock::Impossible:
+      // Without a lock a second copy could write the same profile: keep it out of reach.
+      Log::error("preference store: cannot lock the profile in " + dir.string() + "; progress will not be kept");
+      return OpenResult::Failed;
+    case Lock::Taken: break;
   }
-  s.lockFd = fd;
   s.file = dir / fileName;
 
   std::unordered_map<std::string, Value> loaded;
   sqlite3* db = nullptr;
   OpenResult result = OpenResult::Ok;
   if (!openAndRead(s.file, &db, loaded)) {
-    std::filesystem::path aside = s.file;
-    aside += ".unreadable-" + stamp();
+    const std::filesystem::path aside = freeAsideName(s.file);
     std::filesystem::rename(s.file, aside, ec);
     if (ec) {
       // Never start over an unreadable store: it may hold a profile that can still be saved.
@@ -230,10 +276,11 @@ void PreferenceStore::close() {
     sqlite3_close(s.db);
     s.db = nullptr;
   }
-  if (s.lockFd >= 0) {
-    ::close(s.lockFd);
-    s.lockFd = -1;
-  }
+  for (int* fd : {&s.lockFd, &s.folderLockFd})
+    if (*fd >= 0) {
+      ::close(*fd);
+      *fd = -1;
+    }
 }
 
 bool PreferenceStore::isOpen() { return store().db != nullptr; }
@@ -243,6 +290,7 @@ void PreferenceStore::reset() {
   Store& s = store();
   if (s.db) sqlite3_close(s.db);
   if (s.lockFd >= 0) ::close(s.lockFd);
+  if (s.folderLockFd >= 0) ::close(s.folderLockFd);
   s = Store{};
 }
 

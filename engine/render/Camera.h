@@ -13,7 +13,8 @@ namespace engine {
 
 class RenderTexture;
 
-enum class ClearFlags { SolidColor, DepthOnly, Nothing };
+// Sky: the RenderSettings sky gradient behind everything drawn (the background colour unused).
+enum class ClearFlags { SolidColor, DepthOnly, Nothing, Sky };
 
 // Renders the objects whose layer is in its culling mask, every frame while enabled (cameras
 // in ascending depth; those with a target texture before those that draw to the screen), or

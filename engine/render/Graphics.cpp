@@ -3,12 +3,15 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -30,6 +33,7 @@ struct State {
   int drawW = 0, drawH = 0;
   Rect screen;
   size_t lastDraws = 0, frameDraws = 0;
+  size_t culled = 0, frameCulled = 0, lastCulled = 0;
   bool camerasDirty = false;
 };
 // Never destroyed: meshes, textures and clips in static caches release into it at exit.
@@ -138,12 +142,14 @@ void Graphics::removeRenderer(Renderer* r) {
 
 size_t Graphics::rendererCount() { return st().renderers.size(); }
 size_t Graphics::lastFrameDrawCount() { return st().lastDraws; }
+size_t Graphics::lastFrameCulledCount() { return st().lastCulled; }
 
 void Graphics::renderFrame() {
   auto& s = st();
   RenderBackend& b = backend();
   b.beginFrame(drawableWidth(), drawableHeight(), screenRect(), clearColor_);
   s.frameDraws = 0;
+  s.frameCulled = 0;
   // Cameras that draw into textures go first, so the screen's cameras can show their images.
   // A camera may disable another while drawing: walk by index.
   for (int screenPass = 0; screenPass < 2; ++screenPass)
@@ -152,6 +158,7 @@ void Graphics::renderFrame() {
       if ((c->targetTexture() == nullptr) == (screenPass == 1)) renderCamera(*c);
     }
   s.lastDraws = s.frameDraws;
+  s.lastCulled = s.frameCulled;
 }
 
 void Graphics::renderCamera(Camera& cam) {
@@ -179,7 +186,11 @@ void Graphics::renderCamera(Camera& cam) {
   pass.fogDensity = RenderSettings::fogDensity();
   pass.fogStart = RenderSettings::fogStartDistance();
   pass.fogEnd = RenderSettings::fogEndDistance();
-  pass.ambient = RenderSettings::ambientLight();
+  pass.ambient = RenderSettings::ambientSkyColor();
+  pass.ambientGround = RenderSettings::ambientGroundColor();
+  pass.skyTop = RenderSettings::skyTopColor();
+  pass.skyHorizon = RenderSettings::skyHorizonColor();
+  pass.skyTopSine = std::sin(std::clamp(RenderSettings::skyTopElevation(), 1.0f, 90.0f) * Mathf::Deg2Rad);
   if (Light* l = Light::active()) {
     pass.hasLight = true;
     pass.lightDirection = l->direction();
@@ -187,8 +198,10 @@ void Graphics::renderCamera(Camera& cam) {
   }
 
   s.items.clear();
+  s.culled = 0;
   const uint32_t mask = cam.cullingMask();
   const Matrix4x4& view = pass.view;
+  const Frustum frustum(pass.projection * pass.view);
   for (size_t i = 0; i < s.renderers.size(); ++i) {
     Renderer* r = s.renderers[i];
     const SceneObject& obj = r->sceneObject();
@@ -198,8 +211,14 @@ void Graphics::renderCamera(Camera& cam) {
     const auto& mats = r->sharedMaterials();
     const int n = std::min(static_cast<int>(mats.size()), mesh->subMeshCount());
     if (n == 0) continue;
-    Matrix4x4 model = r->modelMatrix();
-    float depth = view.multiplyPoint3x4(model.getPosition()).z;
+    const Matrix4x4 model = r->modelMatrix();
+    Vector3 centre;
+    if (!frustum.seesBox(model, mesh->boundsMin(), mesh->boundsMax(), centre)) {
+      ++s.culled;
+      continue;
+    }
+    // Transparent draws sort by the middle of what they draw, not by their origin.
+    const float depth = view.multiplyPoint3x4(centre).z;
     for (int k = 0; k < n; ++k) {
       const Material* m = mats[static_cast<size_t>(k)].get();
       if (!m || !m->shader() || mesh->triangles(k).empty()) continue;
@@ -220,6 +239,7 @@ void Graphics::renderCamera(Camera& cam) {
   for (const DrawItem& item : s.items) b.draw(item);
   b.endCamera();
   s.frameDraws += s.items.size();
+  s.frameCulled += s.culled;
 }
 
 void Graphics::drawTexture(const Rect& r, const Texture& texture, const Color& tint, const Rect& uv) {

@@ -65,6 +65,8 @@ class Graphics {
 
   // Draws issued by the last renderFrame (cameras, submeshes).
   static size_t lastFrameDrawCount();
+  // Renderers left out of the last renderFrame because their bounds were outside the view.
+  static size_t lastFrameCulledCount();
   // Drops the registries and the backend's GPU state (World reset in tests).
   static void reset();
 

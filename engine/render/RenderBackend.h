@@ -42,8 +42,11 @@ struct CameraPass {
   float fogDensity = 0, fogStart = 0, fogEnd = 0;
   Vector3 lightDirection{0, -1, 0};
   Color lightColor;
-  Color ambient;
+  Color ambient;        // the hemisphere's sky half
+  Color ambientGround;  // and its ground half
   bool hasLight = false;
+  Color skyTop, skyHorizon;
+  float skyTopSine = 0.5f;  // sine of the elevation where the sky reaches its top colour
 };
 
 // The drawing back end. Handles stored in Mesh/Texture GpuSlots are the backend's own; a slot

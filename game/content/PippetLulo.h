@@ -3,12 +3,26 @@
 
 namespace game {
 
-// The toy-duck bonus. This first form holds the class-wide request to leave at once, which
-// the end of a run sets.
+// The toy duck rides beside the camera for m_PippetDuration seconds with its own theme; it
+// leaves early when a new stretch begins or the run ends (a cut-off).
 class PippetLulo : public engine::Cloneable<PippetLulo> {
  public:
+  static void TriggerCutOffPippet() { ms_ShouldCutOffPippet = true; }
+  static void ResetCutOffPippet() { ms_ShouldCutOffPippet = false; }
+  void ResetPippet() { m_PippetTimeCur = 0.0f; }
+
+  float m_PippetDuration = 13.0f;
+  float m_PippetTimeCur = 0.0f;
   static inline bool ms_ShouldCutOffPippet = false;
-  static inline bool ms_IsPippetPlaying = false;
+
+ protected:
+  // Every appearance, first or reused copy, starts its clock and its theme.
+  void onEnable() override;
+  void onUpdate() override;
+
+ private:
+  void Leave();
+  static void PlayStretchMusic();
 };
 
 }  // namespace game

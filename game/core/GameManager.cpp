@@ -4,6 +4,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "game/core/AudioClipFiles.h"
 #include "game/core/GameEventManager.h"
@@ -137,8 +138,13 @@ void GameManager::onStart() {
   InitPersistentData();
   PlayerData::SetNewMissions();
   ApplyFogColour();
-  PlayerData::AllTimeAppLaunches(PlayerData::AllTimeAppLaunches() + 1);
-  if (PlayerData::AllTimeAppLaunches() < 2) PlayerData::SetInitialTokenAndFedoraValues();
+  {
+    // Stored at once, with the first launch's grant: a kill before the next save keeps both.
+    engine::PreferenceStore::Batch batch;
+    PlayerData::AllTimeAppLaunches(PlayerData::AllTimeAppLaunches() + 1);
+    if (PlayerData::AllTimeAppLaunches() < 2) PlayerData::SetInitialTokenAndFedoraValues();
+    engine::PreferenceStore::save();
+  }
 }
 
 void GameManager::InitPersistentData() {

@@ -164,7 +164,7 @@ void AllItemData::Init() {
                                                   "JumpstartIcon.png", kJumpStartUID);
   m_jumpStart->ImmediatePurchaseEffectCallback(&AllItemEffects::BoughtJumpStart);
   store->UpdatePurchasableItemDataFromPrefs(m_jumpStart.get());
-  SetJumpStartSpecialText(std::to_string(PlayerData::JumpStarts()));
+  SetJumpStartSpecialText(PlayerData::FormatN0(PlayerData::JumpStarts()));
   m_miscUpgrades = {m_jumpStart.get()};
   // A stored record carries the texts of the language it was bought in; show the current one.
   ApplyTexts(false);
@@ -321,7 +321,7 @@ void AllItemData::ApplyTexts(bool clearGadgetBuyLines) {
   if (m_jumpStart) {
     m_jumpStart->m_name = StoreText("_JUMP_START_NAME_");
     m_jumpStart->m_desc = StoreText("_JUMP_START_DESC_");
-    SetJumpStartSpecialText(std::to_string(PlayerData::JumpStarts()));
+    SetJumpStartSpecialText(PlayerData::FormatN0(PlayerData::JumpStarts()));
   }
   for (size_t i = 0; i < m_characterItems.size() && i < std::size(kCharacters); ++i)
     m_characterItems[i]->m_name = StoreText(kCharacters[i].nameKey);

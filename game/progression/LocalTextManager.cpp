@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SystemInfo.h"
 #include "game/core/DebugManager.h"
@@ -121,8 +122,11 @@ bool LocalTextManager::LoadFile(const std::string& fileName, const FileDoneLoad&
   // The loader may answer a missing file with no call or with an empty text; either way the
   // file has not arrived. (Shared, in case an answer comes after this returns.)
   auto arrived = std::make_shared<bool>(false);
-  ProgressionHooks::FileLoad(path, [arrived, callback](const std::string& text) {
+  ProgressionHooks::FileLoad(path, [arrived, callback, path](const std::string& text) {
     if (text.empty()) return;
+    if (size_t bad = engine::Utf8::firstInvalid(text); bad != engine::Utf8::npos)
+      engine::Log::error("The text file " + path + " is not UTF-8 text (a bad byte at offset " + std::to_string(bad) +
+                         "); its texts may show replacement marks");
     *arrived = true;
     if (callback) callback(text);
   });

@@ -24,6 +24,7 @@
 #include "game/core/TimerManager.h"
 #include "game/run/Runner.h"
 #include "game/run/ZorvinCamera.h"
+#include "game/scenes/BossScenes.h"
 #include "game/scenes/FrontEndStage.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
@@ -81,6 +82,7 @@ void buildGameplay(engine::Scene&) {
   engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
   camObj.addComponent<engine::Camera>();
   camObj.addComponent<ZorvinCamera>();
+  BossScenes::buildGameplayObjects();
   // The 2D screens' root with its toolkits; the GUI root takes them by name when it is made.
   engine::SceneObject& uiRoot = engine::SceneObject::create("UI");
   for (const char* atlas : GlobalGUIManager::kToolkitNames)

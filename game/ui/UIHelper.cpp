@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "game/ui/LegacyGUITexture.h"
@@ -82,8 +83,7 @@ engine::Routine UIHelper::AnimateLettersWithPaging(float letterTick, float pageT
   auto target = [&]() -> UITextInstance* { return *alive && m_animateTextInstance == txt ? txt : nullptr; };
   for (size_t i = 0; i < full.size();) {
     // One character at a time: a UTF-8 sequence is never cut.
-    const unsigned char lead = static_cast<unsigned char>(full[i]);
-    const size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+    const size_t n = engine::Utf8::characterLength(full, i);
     const std::string ch = full.substr(i, n);
     i += n;
     const char c = ch[0];

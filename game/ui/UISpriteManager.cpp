@@ -89,7 +89,9 @@ std::optional<int32_t> readInt(const nlohmann::json& v) {
     text = v.dump();
   } else if (v.is_number_float()) {
     const double d = v.get<double>();
-    if (d != static_cast<double>(static_cast<int64_t>(d))) return std::nullopt;
+    // Only what an int32 holds may be converted (NaN fails the test too).
+    if (!(d >= -2147483648.0 && d <= 2147483647.0) || d != static_cast<double>(static_cast<int64_t>(d)))
+      return std::nullopt;
     text = std::to_string(static_cast<int64_t>(d));
   } else {
     return std::nullopt;

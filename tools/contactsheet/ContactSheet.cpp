@@ -4,6 +4,7 @@
 //
 //   contactsheet <assetDir> <outDir> [sample text file]
 
+#include "engine/core/Utf8.h"
 #include "tools/common/AtlasPage.h"
 
 #include <nlohmann/json.hpp>
@@ -75,16 +76,8 @@ std::map<int, GlyphInfo> readGlyphs(const std::string& text) {
 }
 
 std::vector<uint32_t> decode(const std::string& s) {
-    std::vector<uint32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 3;
-        uint32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k <= n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<size_t>(n) + 1;
-    }
-    return out;
+    const std::u32string cps = engine::Utf8::toCodePoints(s);
+    return std::vector<uint32_t>(cps.begin(), cps.end());
 }
 
 void label(cairo_t* cr, const std::string& s, double x, double y, double size, double r, double g, double b) {
@@ -153,9 +146,7 @@ bool fontSheet(const std::string& base, cairo_surface_t* page, const std::string
     int n = 0;
     for (const auto& [code, g] : glyphs) {
         if (code < 160) continue;
-        if (code < 0x80) extra += static_cast<char>(code);
-        else if (code < 0x800) { extra += static_cast<char>(0xC0 | (code >> 6)); extra += static_cast<char>(0x80 | (code & 0x3F)); }
-        else { extra += static_cast<char>(0xE0 | (code >> 12)); extra += static_cast<char>(0x80 | ((code >> 6) & 0x3F)); extra += static_cast<char>(0x80 | (code & 0x3F)); }
+        extra += engine::Utf8::fromCodePoint(code);
         if (++n % 40 == 0) { lines.push_back(extra); extra.clear(); }
         if (n >= 200) break;
     }

@@ -8,6 +8,7 @@
 // no text at all it is ASCII, Latin-1 and Cyrillic. A folder written "+folder" holds characters
 // the font always carries.
 
+#include "engine/core/Utf8.h"
 #include "tools/common/AtlasPage.h"
 
 #include <ft2build.h>
@@ -28,28 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Decodes UTF-8, keeping the code points a UTF-16 unit can hold; invalid bytes are skipped.
+// The code points a UTF-16 unit can hold; bad bytes (read as U+FFFD) are left out.
 void collect(const std::string& text, std::set<uint32_t>& out) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        uint32_t cp = 0;
-        int extra = 0;
-        if (c < 0x80) cp = c;
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-        else { ++i; continue; }
-        if (i + extra >= text.size()) break;
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        i += ok ? extra + 1 : 1;
-        if (ok && cp >= 32 && cp <= 0xFFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) out.insert(cp);
-    }
+    for (char32_t cp : engine::Utf8::toCodePoints(text))
+        if (cp >= 32 && cp <= 0xFFFF && cp != 0xFFFD) out.insert(cp);
 }
 
 struct Glyph {

@@ -25,23 +25,21 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;  // per instance
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec2 vUV;
 out vec4 vColor;
 out float vFogDepth;
+#if LIT
+out vec3 vNormal;
+#endif
 void main() {
   vec4 w = aModel * vec4(aPos, 1.0);
   vUV = aUV * uTexST.xy + uTexST.zw;
   vColor = aColor;
 #if LIT
-  // One directional light, per vertex: exact on flat faces, and cheap on a software rasteriser.
   // The inverse transpose of a rotation-and-scale matrix, without inverting it: M * (n / scale^2).
   mat3 m = mat3(aModel);
   vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-  vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-12))));
-  vColor.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+  vNormal = m * (aNormal / max(s2, vec3(1e-12)));
 #endif
   gl_Position = uViewProj * w;
   // Fog runs on the distance along the view axis (clip w of a perspective camera).
@@ -53,6 +51,13 @@ const char* kFragment = R"(
 in vec2 vUV;
 in vec4 vColor;
 in float vFogDepth;
+#if LIT
+in vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uAmbientGround;
+#endif
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform float uCutoff;
@@ -68,6 +73,12 @@ void main() {
 #if CUTOFF
   if (c.a < uCutoff) discard;
 #endif
+#if LIT
+  // Per pixel: the sun plus a hemisphere ambient, sky colour above and ground colour below.
+  vec3 n = normalize(vNormal);
+  vec3 ambient = mix(uAmbientGround, uAmbient, n.y * 0.5 + 0.5);
+  c.rgb *= ambient + uLightColor * max(dot(n, -uLightDir), 0.0);
+#endif
 #if FOG > 0
   float dist = vFogDepth;
 #if FOG == 1
@@ -81,6 +92,33 @@ void main() {
   c.rgb = mix(uFogColor.rgb, c.rgb, clamp(f, 0.0, 1.0));
 #endif
   fragColor = c;
+}
+)";
+
+// The sky: one triangle over the whole viewport at the far plane, drawn after the opaque
+// things so that only the pixels they leave are shaded.
+const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInvViewProj;
+uniform vec3 uEye;
+noperspective out vec3 vDir;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 w = uInvViewProj * vec4(p, 1.0, 1.0);
+  vDir = w.xyz / w.w - uEye;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+noperspective in vec3 vDir;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform float uTopSine;
+out vec4 fragColor;
+void main() {
+  float t = clamp(normalize(vDir).y / uTopSine, 0.0, 1.0);
+  t = t * (2.0 - t);
+  fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
 }
 )";
 
@@ -141,7 +179,8 @@ uint8_t byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 
 class GlRenderBackend final : public RenderBackend {
  public:
   bool init() {
-    if (!program(0)) return false;
+    if (!program(0) || !buildSky()) return false;
+    glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceVbo_);
     overlayMesh_ = std::make_unique<Mesh>();
     overlayMaterial_.setShader(Shader::find("Unlit/Transparent"));
@@ -158,6 +197,8 @@ class GlRenderBackend final : public RenderBackend {
     for (auto& t : textures_)
       if (t.used) freeTexture(t);
     glDeleteBuffers(1, &instanceVbo_);
+    glDeleteVertexArrays(1, &skyVao_);
+    if (sky_.id) glDeleteProgram(sky_.id);
     for (auto& p : programs_)
       if (p.id) glDeleteProgram(p.id);
   }
@@ -200,6 +241,7 @@ class GlRenderBackend final : public RenderBackend {
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
+    skyPending_ = p.clear == ClearFlags::Sky;
     if (p.clear != ClearFlags::Nothing) {
       setDepthWrite(true);
       GLbitfield bits = GL_DEPTH_BUFFER_BIT;
@@ -214,7 +256,10 @@ class GlRenderBackend final : public RenderBackend {
   void draw(const DrawItem& item) override { items_.push_back(item); }
 
   void endCamera() override {
-    if (items_.empty()) return finishPass();
+    if (items_.empty()) {
+      if (skyPending_) drawSky();
+      return finishPass();
+    }
     ++passSerial_;
     current_ = nullptr;
     // Every instance matrix of the pass in one upload.
@@ -233,6 +278,10 @@ class GlRenderBackend final : public RenderBackend {
       while (i + n < items_.size() && items_[i + n].mesh == it.mesh && items_[i + n].submesh == it.submesh &&
              items_[i + n].material == it.material)
         ++n;
+      if (skyPending_ && it.material->isTransparent()) {
+        drawSky();
+        lastMat = nullptr;
+      }
       if (it.material != lastMat) {
         applyMaterial(*it.material);
         lastMat = it.material;
@@ -251,6 +300,7 @@ class GlRenderBackend final : public RenderBackend {
       i += n;
     }
     glBindVertexArray(0);
+    if (skyPending_) drawSky();
     finishPass();
   }
 
@@ -332,6 +382,51 @@ class GlRenderBackend final : public RenderBackend {
   }
 
  private:
+  bool buildSky() {
+    GLuint vs = compile(GL_VERTEX_SHADER, "", kSkyVertex), fs = compile(GL_FRAGMENT_SHADER, "", kSkyFragment);
+    GLint ok = 0;
+    if (vs && fs) {
+      sky_.id = glCreateProgram();
+      glAttachShader(sky_.id, vs);
+      glAttachShader(sky_.id, fs);
+      glLinkProgram(sky_.id);
+      glGetProgramiv(sky_.id, GL_LINK_STATUS, &ok);
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    if (!ok) {
+      Log::error("sky shader link failed");
+      return false;
+    }
+    sky_.invViewProj = glGetUniformLocation(sky_.id, "uInvViewProj");
+    sky_.eye = glGetUniformLocation(sky_.id, "uEye");
+    sky_.top = glGetUniformLocation(sky_.id, "uTop");
+    sky_.horizon = glGetUniformLocation(sky_.id, "uHorizon");
+    sky_.topSine = glGetUniformLocation(sky_.id, "uTopSine");
+    return true;
+  }
+
+  // Fills what the opaque draws left of this pass with the sky gradient.
+  void drawSky() {
+    skyPending_ = false;
+    glUseProgram(sky_.id);
+    current_ = nullptr;
+    const Matrix4x4 inv = (pass_.projection * pass_.view).inverse();
+    glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, inv.data());
+    glUniform3f(sky_.eye, pass_.eye.x, pass_.eye.y, pass_.eye.z);
+    glUniform3f(sky_.top, pass_.skyTop.r, pass_.skyTop.g, pass_.skyTop.b);
+    glUniform3f(sky_.horizon, pass_.skyHorizon.r, pass_.skyHorizon.g, pass_.skyHorizon.b);
+    glUniform1f(sky_.topSine, pass_.skyTopSine);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    setDepthWrite(false);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+  }
+
   void finishPass() {
     glDisable(GL_SCISSOR_TEST);
     if (pass_.target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -390,7 +485,11 @@ class GlRenderBackend final : public RenderBackend {
     bool failed = false;
     uint64_t serial = 0;
     GLint viewProj = -1, texST = -1, color = -1, cutoff = -1, lightDir = -1, lightColor = -1, ambient = -1,
-          fogColor = -1, fogParams = -1;
+          ambientGround = -1, fogColor = -1, fogParams = -1;
+  };
+  struct SkyProgram {
+    GLuint id = 0;
+    GLint invViewProj = -1, eye = -1, top = -1, horizon = -1, topSine = -1;
   };
 
   // The variant for `key` (textured * 16 + lit * 8 + fog * 2 + cutoff), built on first use.
@@ -426,6 +525,7 @@ class GlRenderBackend final : public RenderBackend {
     p.lightDir = loc("uLightDir");
     p.lightColor = loc("uLightColor");
     p.ambient = loc("uAmbient");
+    p.ambientGround = loc("uAmbientGround");
     p.fogColor = loc("uFogColor");
     p.fogParams = loc("uFogParams");
     glUseProgram(p.id);
@@ -452,6 +552,8 @@ class GlRenderBackend final : public RenderBackend {
     glUniform3f(p->lightColor, lc.r, lc.g, lc.b);
     Color amb = pass_.hasLight ? pass_.ambient : Color::white();
     glUniform3f(p->ambient, amb.r, amb.g, amb.b);
+    Color ground = pass_.hasLight ? pass_.ambientGround : Color::white();
+    glUniform3f(p->ambientGround, ground.r, ground.g, ground.b);
     glUniform4f(p->fogColor, pass_.fogColor.r, pass_.fogColor.g, pass_.fogColor.b, pass_.fogColor.a);
     glUniform3f(p->fogParams, pass_.fogDensity, pass_.fogStart, pass_.fogEnd);
     return p;
@@ -597,6 +699,9 @@ class GlRenderBackend final : public RenderBackend {
   }
 
   GLuint instanceVbo_ = 0;
+  GLuint skyVao_ = 0;
+  SkyProgram sky_;
+  bool skyPending_ = false;
   size_t instanceBytes_ = 0;
   std::array<Program, 32> programs_;
   Program* current_ = nullptr;

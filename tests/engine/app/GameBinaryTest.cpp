@@ -49,9 +49,12 @@ TEST_F(GameBinary, CommandLineOutcomes) {
       {{"--version"}, 0, "Rooftop Runner ", ""},
       {{"--bogus"}, 2, "", "unknown option: --bogus"},
       {{"--headless", "--frames", "many"}, 2, "", "usage: "},
+      {{"--headless", "--lang", "xx"}, 2, "", "--lang needs one of en, de, fr, es, it, pt, ru, ja, ko, zh, not xx"},
+      {{"--headless", "--frames", "1", "--script", "."}, 1, "", "could not read the input script .: it is a folder"},
+      {{"--headless", "--frames", "1", "--script", "none.txt"}, 1, "", "input script none.txt: there is no such file"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args.front());
+    SCOPED_TRACE(c.args.back());
     rrtest::ProcessResult r = run(c.args);
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
     EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;

@@ -65,6 +65,8 @@ TEST(CommandLine, Parses) {
       {{"--size", "720"}, ParseOutcome::ExitUsage, nullptr, "--size needs WxH"},
       {{"--profile-dir"}, ParseOutcome::ExitUsage, nullptr, "--profile-dir needs a value"},
       {{"--profile-dir", ""}, ParseOutcome::ExitUsage, nullptr, "--profile-dir needs a value"},
+      {{"--lang", "klingon"}, ParseOutcome::ExitUsage, nullptr, "--lang needs one of en, de, fr, es, it, pt, ru, ja, ko, zh"},
+      {{"--lang", "EN"}, ParseOutcome::ExitUsage, nullptr, "not EN"},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv{"rooftop"};

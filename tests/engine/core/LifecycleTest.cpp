@@ -158,6 +158,27 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Lifecycle&, SceneObject* a, SceneObject* b) { a->transform().setParent(&b->transform()); },
                       {"a1:update", "a2:update", "b1:update"},
                       {"a1:update", "a2:update", "b1:update"}},
+        MidUpdateCase{"DeactivateAndReactivateALaterObject", true,
+                      [](Lifecycle&, SceneObject*, SceneObject* b) {
+                        b->setActive(false);
+                        b->setActive(true);
+                      },
+                      {"a1:update", "b1:disable", "b1:enable", "a2:update", "b1:update"},
+                      {"a1:update", "a2:update", "b1:update"}},
+        MidUpdateCase{"DeactivateAndReactivateItsOwnObject", true,
+                      [](Lifecycle&, SceneObject* a, SceneObject*) {
+                        a->setActive(false);
+                        a->setActive(true);
+                      },
+                      {"a1:update", "a1:disable", "a2:disable", "a1:enable", "a2:enable", "a2:update", "b1:update"},
+                      {"a1:update", "a2:update", "b1:update"}},
+        MidUpdateCase{"ReenableAnEarlierComponent", true,
+                      [](Lifecycle&, SceneObject* a, SceneObject*) {
+                        a->componentAt(0)->setEnabled(false);
+                        a->componentAt(0)->setEnabled(true);
+                      },
+                      {"a1:update", "a1:disable", "a1:enable", "a2:update", "b1:update"},
+                      {"a1:update", "a2:update", "b1:update"}},
         MidUpdateCase{"CreateAndDestroyInOneFrame", true,
                       [](Lifecycle&, SceneObject*, SceneObject*) {
                         SceneObject& c = SceneObject::create("C");
@@ -303,6 +324,61 @@ TEST_F(Lifecycle, DisablingAComponentCallsItsHooksAndStopsItsUpdates) {
   a->setActive(false);
   a->setActive(true);
   EXPECT_EQ(takeRecord(), (Strings{"a2:enable", "a1:disable", "a2:disable", "a1:enable", "a2:enable"}));
+}
+
+// Pooled objects leave and come back in any order and at any time; the updates keep the
+// order the objects were made in.
+TEST_F(Lifecycle, ObjectsBackFromThePoolUpdateInCreationOrder) {
+  std::vector<SceneObject*> pool;
+  for (const char* id : {"p0", "p1", "p2", "p3", "p4"}) {
+    pool.push_back(&SceneObject::create(id));
+    addProbe(*pool.back(), id);
+  }
+  step();
+  for (int i : {3, 1, 0}) pool[i]->setActive(false);
+  step(3);  // long enough for the world to tidy its lists
+  takeRecord();
+  for (int i : {1, 0, 3}) pool[i]->setActive(true);
+  step();
+  EXPECT_EQ(withoutRepeats(takeRecord()), (Strings{"p1:enable", "p0:enable", "p3:enable", "p0:update", "p1:update",
+                                                   "p2:update", "p3:update", "p4:update"}));
+}
+
+// A component that has some per-frame hooks and not others gets exactly the ones it has,
+// also when it is a copy or comes back after a pause in the pool.
+class LateOnly : public engine::Cloneable<LateOnly> {
+ public:
+  int lates = 0;
+
+ protected:
+  void onLateUpdate() override { ++lates; }
+};
+class LateOnlyWithUpdate : public engine::Cloneable<LateOnlyWithUpdate, LateOnly> {
+ public:
+  int updates = 0;
+
+ protected:
+  void onUpdate() override { ++updates; }
+};
+
+TEST_F(Lifecycle, EachPerFrameHookReachesTheComponentsThatHaveIt) {
+  SceneObject& o = SceneObject::create("O");
+  LateOnly& late = o.addComponent<LateOnly>();
+  LateOnlyWithUpdate& both = o.addComponent<LateOnlyWithUpdate>();
+  step(2);
+  EXPECT_EQ(late.lates, 2);
+  EXPECT_EQ(both.lates, 2);
+  EXPECT_EQ(both.updates, 2);
+  SceneObject* copy = SceneObject::instantiate(o);
+  o.setActive(false);
+  step();
+  o.setActive(true);
+  step(2);
+  EXPECT_EQ(late.lates, 4);
+  EXPECT_EQ(both.updates, 4);
+  // The copy starts from the source's counts (2) and runs the last three frames.
+  EXPECT_EQ(copy->getComponent<LateOnly>()->lates, 5);
+  EXPECT_EQ(copy->getComponent<LateOnlyWithUpdate>()->updates, 5);
 }
 
 }  // namespace

@@ -163,6 +163,27 @@ TEST_F(InputFacade, ScriptDrivesTouchesKeysAndTheApplication) {
                                             " quit", " quit"}));
 }
 
+// Every touch command takes fingers 0..11 only; a finger beyond that (or not a number at
+// all) skips the line with its reason.
+TEST_F(InputFacade, ScriptFingersOutsideTheRangeAreRefused) {
+  struct Case {
+    const char* line;
+    bool taken;
+  } cases[] = {
+      {"0 touch-down 1 1 11", true},  {"0 touch-down 1 1 12", false},  {"0 touch-move 1 1 1e30", false},
+      {"0 touch-up 1 1 -1", false},   {"0 touch-up 1 1 nan", false},   {"0 touch-cancel 3", true},
+      {"0 touch-cancel 1e30", false}, {"0 touch-cancel -inf", false}, {"0 touch-cancel 12", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    log.clear();
+    InputScript s = InputScript::parse(c.line);
+    EXPECT_EQ(s.commands().size(), c.taken ? 1u : 0u);
+    EXPECT_EQ(log.contains("finger out of range"), !c.taken) << log.dump();
+    s.run(0, 540, 960);
+  }
+}
+
 TEST_F(InputFacade, SafeAreaDefaultsToTheScreenAndCanBeSet) {
   Screen::setSize(1080, 1920);
   EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 1920));

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -184,6 +186,74 @@ TEST_F(Prefs, ASecondInstanceIsRefused) {
   waitpid(child, &status, 0);
   EXPECT_EQ(Store::open(dir), Store::OpenResult::Ok) << "free again once the other copy has gone";
   for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+// Two copies, each in a process of its own, on a profile folder nobody may write: the
+// first holds the profile, the second is refused. (Root writes anywhere, so as root the
+// copies run as the unprivileged user.)
+TEST_F(Prefs, ASecondInstanceIsRefusedOnAReadOnlyFolder) {
+  Store::setInt("PlayerTokens", 7);
+  Store::close();
+  Store::reset();
+  const fs::path dir = storeDir();
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  auto asUser = [] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+  };
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  pid_t holder = inChild([&] {
+    asUser();
+    const bool ok = Store::open(dir) == Store::OpenResult::Ok && Store::getInt("PlayerTokens") == 7;
+    char b = ok ? 'y' : 'n';
+    (void)!write(ready[1], &b, 1);
+    (void)!read(release[0], &b, 1);
+  });
+  ASSERT_GT(holder, 0);
+  char b = 0;
+  ASSERT_EQ(read(ready[0], &b, 1), 1);
+  EXPECT_EQ(b, 'y') << "the first copy reads the profile";
+  pid_t second = inChild([&] {
+    asUser();
+    _exit(Store::open(dir) == Store::OpenResult::Locked ? 0 : 1);
+  });
+  int status = 0;
+  waitpid(second, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second copy is refused";
+  (void)!write(release[1], &b, 1);
+  waitpid(holder, &status, 0);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+  fs::permissions(dir, fs::perms::owner_all);
+}
+
+// Profiles found unreadable one after another within the same second are each kept, under
+// the name the log gives.
+TEST_F(Prefs, EveryUnreadableFileSetAsideSurvives) {
+  std::vector<std::string> contents = {"first spoiled profile\n", "second spoiled profile, longer\n",
+                                       "third\n"};
+  for (const std::string& text : contents) {
+    Store::close();
+    Store::reset();
+    std::ofstream(file(), std::ios::trunc) << text;
+    log.clear();
+    ASSERT_EQ(Store::open(storeDir()), Store::OpenResult::RecoveredFromCorrupt);
+  }
+  auto aside = filesStartingWith("profile.db.unreadable-");
+  ASSERT_EQ(aside.size(), contents.size());
+  std::vector<std::string> kept;
+  for (const auto& f : aside) {
+    std::ifstream in(f);
+    kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::sort(kept.begin(), kept.end());
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(kept, contents);
+  // The last log line names the last copy.
+  bool named = false;
+  for (const auto& f : aside) named = named || log.contains("kept as " + f.string() + " ");
+  EXPECT_TRUE(named) << log.dump();
 }
 
 // A child writes batches of 50 keys, each batch stamped with its number, as fast as it

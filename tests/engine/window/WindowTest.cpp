@@ -19,7 +19,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
@@ -193,6 +199,70 @@ TEST_F(Window, SteadyFramesAllocateNothing) {
   ::operator delete(allocate(8));
   EXPECT_EQ(rrtest::g_allocations.exchange(0), 1);
   for (int i = 0; i < 10; ++i) plain();
+  rrtest::g_counting = false;
+  EXPECT_EQ(rrtest::g_allocations.load(), 0);
+}
+
+TEST_F(Window, CitySkyFogSunAndBlobShadow) {
+  resizeTo(540, 960);
+  RenderSettings::setSky({0.15f, 0.35f, 0.80f, 1}, {0.95f, 0.85f, 0.70f, 1}, 30);
+  RenderSettings::setFog(true);
+  RenderSettings::setFogMode(FogMode::Linear);
+  RenderSettings::setFogStartDistance(100);
+  RenderSettings::setFogEndDistance(900);
+  RenderSettings::setHemisphereAmbient({0.35f, 0.40f, 0.50f, 1}, {0.45f, 0.38f, 0.30f, 1});
+  SceneObject& sun = SceneObject::create("sun");
+  sun.transform().setForward(Vector3{1, -1, 1}.normalized());  // from behind the camera, on its left
+  sun.addComponent<Light>().setColor({0.8f, 0.75f, 0.65f, 1});
+  Camera& cam = SceneObject::create("cam").addComponent<Camera>();
+  cam.setClearFlags(ClearFlags::Sky);
+  cam.setFarClipPlane(3000);
+  auto grey = Material::create("Lit/Diffuse", "grey");
+  grey->setColor({0.7f, 0.7f, 0.7f, 1});
+  auto solid = [&](const char* name, Vector3 pos, Vector3 size) {
+    SceneObject& o = SceneObject::create(name);
+    o.transform().setPosition(pos);
+    o.addComponent<MeshRenderer>(MeshBuilder::box(size), grey);
+  };
+  solid("ground", {0, -11, 1000}, {400, 2, 2000});
+  solid("block", {-15, -5, 60}, {10, 10, 10});
+  solid("far wall", {0, 0, 1500}, {600, 20, 10});
+  SceneObject& blob = SceneObject::create("blob");
+  blob.transform().setPosition({8, -10, 40});
+  blob.addComponent<BlobShadow>().setRadius(4);
+  for (int i = 0; i < 3; ++i) frame();
+  if (const char* keep = std::getenv("RR_KEEP_CITY_SHOT")) frame([&] { Graphics::writeScreenshot(keep); });
+
+  // Pixels with a top-left origin of the world points and sky directions the test names.
+  auto pixel = [&](Vector3 world) {
+    const Vector3 p = cam.worldToScreenPoint(world);
+    return at(static_cast<int>(p.x), 959 - static_cast<int>(p.y));
+  };
+  auto skyAt = [&](int row) {
+    const float ny = 1.0f - 2.0f * (static_cast<float>(row) + 0.5f) / 960.0f;
+    return RenderSettings::skyColor({0, ny * std::tan(30 * Mathf::Deg2Rad), 1});
+  };
+  expectNear(at(270, 2), skyAt(2), 4, "sky at the top");
+  expectNear(at(270, 400), skyAt(400), 4, "sky near the horizon");
+  const Rgb top = at(270, 2), low = at(270, 400);
+  EXPECT_GT(top.b - top.r, 80) << "deep blue above";
+  EXPECT_GT(low.r, top.r + 80) << "pale and warm towards the horizon";
+  expectNear(pixel({0, 0, 1495}), RenderSettings::fogColor(), 3, "a far wall in the fog");
+
+  const Rgb front = pixel({-15, -5, 55.1f}), side = pixel({-10.1f, -5, 60});
+  EXPECT_GT(front.r + front.g + front.b, side.r + side.g + side.b + 60) << "the face towards the sun is brighter";
+  const Rgb shade = pixel({8, -10, 40}), beside = pixel({16, -10, 40});
+  EXPECT_LT(shade.r + shade.g + shade.b + 60, beside.r + beside.g + beside.b) << "the blob darkens the ground";
+
+  // Steady frames with sky, fog, a sun, culling and a blob shadow allocate nothing.
+  for (int i = 0; i < 3; ++i) frame();
+  rrtest::g_allocations = 0;
+  rrtest::g_counting = true;
+  for (int i = 0; i < 5; ++i) {
+    driver_->pollEvents();
+    World::get().runFrame(driver_->frameDelta());
+    driver_->endFrame();
+  }
   rrtest::g_counting = false;
   EXPECT_EQ(rrtest::g_allocations.load(), 0);
 }

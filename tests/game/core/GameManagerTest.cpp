@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/core/CacheManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/StopWatch.h"
@@ -70,6 +71,15 @@ TEST_F(GameManagerTest, FirstLaunchGrantsStartingCurrencyAndSecondDoesNot) {
   loadGameplay();
   EXPECT_EQ(PlayerData::AllTimeAppLaunches(), 2);
   EXPECT_EQ(PlayerData::playerTokens(), 40);
+}
+
+// A kill right after the start loses neither the launch count nor the first-launch grant.
+TEST_F(GameManagerTest, TheLaunchCountIsStoredAtStart) {
+  ASSERT_EQ(PlayerData::AllTimeAppLaunches(), 1);
+  engine::PreferenceStore::reset();  // killed: nothing pending reaches the file
+  engine::PreferenceStore::open(storeDir());
+  EXPECT_EQ(PlayerData::AllTimeAppLaunches(), 1);
+  EXPECT_EQ(engine::PreferenceStore::getInt("PlayerTokens"), PlayerData::StartingTokens);
 }
 
 TEST_F(GameManagerTest, RunStartResetsTheRunCountersAndPowerUps) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Singleton.h"
 #include "game/content/Puffel.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/MainMenuEventManager.h"
@@ -83,7 +84,7 @@ TEST_F(HubTest, BossDamageGoesToTheBalloonBossOnlyWhileItFights) {
   GameEventManager::TriggerBossDamage(3.0f);
   auto& puffel = engine::SceneObject::create("Puffel").addComponent<game::Puffel>();
   GameEventManager::TriggerBossDamage(4.0f);
-  puffel.m_State = game::Puffel::PuffelState::Fight;
+  puffel.bossState = game::Puffel::BossState::CanBeTargeted;
   GameEventManager::TriggerBossDamage(5.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"a:0/3", "a:0/4", "a:1/5"}));
 }

@@ -162,6 +162,24 @@ TEST_F(ProgressionCatalogue, JumpStartCountsUpAndShowsTheCount) {
   EXPECT_EQ(jump.m_buyExtraText, "_OWNED_: 2");
 }
 
+// Whatever sets the jump start's text, the count reads with its thousands grouped.
+TEST_F(ProgressionCatalogue, JumpStartCountReadsTheSameOnEveryPath) {
+  struct Path {
+    const char* name;
+    void (*run)();
+  } paths[] = {
+      {"count set", [] { P::JumpStarts(1234); }},
+      {"catalogue built", [] { AllItemData::Init(); }},
+      {"texts reloaded", [] { AllItemData::ReloadAllText(); }},
+  };
+  P::JumpStarts(1234);
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.name);
+    p.run();
+    EXPECT_EQ(AllItemData::GetMiscUpgradeItem(0)->m_buyExtraText, "_OWNED_: 1,234");
+  }
+}
+
 TEST_F(ProgressionCatalogue, CostumeBoughtOnTheCharacterScreenShowsTheMainMenu) {
   int shown = 0, menuState = 0;
   game::ProgressionHooks::get().currentMenuState = [&] { return menuState; };

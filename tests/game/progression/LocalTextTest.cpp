@@ -137,6 +137,24 @@ TEST_F(ProgressionTexts, MissingOrEmptyFileIsReportedAndTheLoadStillCompletes) {
   }
 }
 
+// A file of random bytes is still taken (its keys match nothing, so lookups fall back to
+// English), but the log says what is wrong with it.
+TEST_F(ProgressionTexts, ATextFileThatIsNotUtf8IsReported) {
+  WriteTextFile("English", "UI", "_PAUSE_TITLE_\nen pause\n");
+  std::string noise = "_PAUSE_TITLE_\n";
+  uint32_t x = 12345;
+  for (int i = 0; i < 300; ++i) noise.push_back(static_cast<char>((x = x * 1103515245u + 12345u) >> 24));
+  WriteTextFile("Italian", "UI", noise);
+  ProgressionHooks::get().fileLoad = [](const std::string& path, const auto& done) {
+    if (auto text = engine::Resources::loadText(path, {"txt"})) done(*text);
+  };
+  LocalTextManager::ChangeLanguage(Lang::Italian);
+  log.clear();
+  LocalTextManager::LoadAllLanguageFiles(nullptr);
+  EXPECT_TRUE(log.contains("The text file StreamingAssets/Italian/UI is not UTF-8 text")) << log.dump();
+  EXPECT_FALSE(log.contains("StreamingAssets/Italian/Missions is not UTF-8")) << "good files are not reported";
+}
+
 TEST_F(ProgressionTexts, ChangeLanguageCorrectsOutOfRangeValuesAndStores) {
   engine::SystemInfo::setLanguageOverride("ja");
   const struct { int asked; Lang chosen; } rows[] = {

@@ -63,7 +63,12 @@ TEST_F(UIFuzzTest, DamagedAtlasTablesNeverCrash) {
   }
   EXPECT_GT(emptied, 0);
   for (const char* bad : {"", "null", "[]", "{\"frames\": 3}", "{\"frames\": {\"a.png\": 5}}",
-                          "{\"frames\": {\"a.png\": {\"frame\": {\"x\": \"1\", \"y\": 1.5, \"w\": 2, \"h\": 2}}}}"}) {
+                          "{\"frames\": {\"a.png\": {\"frame\": {\"x\": \"1\", \"y\": 1.5, \"w\": 2, \"h\": 2}}}}",
+                          // Whole numbers too large for a coordinate.
+                          "{\"frames\": {\"a.png\": {\"frame\": {\"x\": 1e19, \"y\": 1, \"w\": 2, \"h\": 2}}}}",
+                          "{\"frames\": {\"a.png\": {\"frame\": {\"x\": 1, \"y\": -1e19, \"w\": 2, \"h\": 2}}}}",
+                          "{\"frames\": {\"a.png\": {\"frame\": {\"x\": 1, \"y\": 1, \"w\": 1e300, \"h\": 2}}}}",
+                          "{\"frames\": {\"a.png\": {\"frame\": {\"x\": 1, \"y\": 1, \"w\": 2, \"h\": 3e9}}}}"}) {
     log.clear();
     EXPECT_TRUE(game::UISpriteManager::parseTexturePackerJSON(bad, "bad", tk.textureSize).empty()) << bad;
     EXPECT_GT(log.count(engine::LogLevel::Error), 0u) << bad;

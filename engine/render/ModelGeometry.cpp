@@ -1,0 +1,128 @@
+#include "engine/render/ModelGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ModelRecipe.h"
+
+namespace engine {
+
+void ModelGeometry::addTriangle(const Vector3& a, const Vector3& b, const Vector3& c, Vector2 ta, Vector2 tb,
+                                Vector2 tc, const Color& color, int slot) {
+  // The engine's triangles face where cross(b - a, c - a) points.
+  Vector3 n = Vector3::cross(b - a, c - a);
+  const float len = n.magnitude();
+  if (len < 1e-9f) return;  // collapsed at a pole
+  n = n / len;
+  if (slots_.size() <= static_cast<size_t>(slot)) slots_.resize(static_cast<size_t>(slot) + 1);
+  auto& idx = slots_[static_cast<size_t>(slot)];
+  const Vector3 p[3] = {a, b, c};
+  const Vector2 t[3] = {ta, tb, tc};
+  for (int i = 0; i < 3; ++i) {
+    idx.push_back(static_cast<uint32_t>(positions_.size()));
+    positions_.push_back(p[i]);
+    normals_.push_back(n);
+    uv_.push_back(t[i]);
+    colors_.push_back(color);
+  }
+}
+
+void ModelGeometry::addPart(const ModelPart& part, const Quaternion& rot, const Vector3& pos, const Color& color,
+                            int slot) {
+  if (part.shape == ModelShape::Arc) return addArc(part, rot, pos, color, slot);
+  const Vector3 s = part.size;
+  const int seg = part.segments;
+  std::shared_ptr<Mesh> unit;
+  Vector3 scale = s, shift{0, 0, 0};
+  switch (part.shape) {
+    case ModelShape::Box: unit = MeshBuilder::box({1, 1, 1}); break;
+    case ModelShape::Cylinder: unit = MeshBuilder::cylinder(0.5f, 1.0f, seg); break;
+    case ModelShape::Sphere: unit = MeshBuilder::sphere(0.5f, seg, std::max(2, seg * 2 / 3)); break;
+    case ModelShape::Capsule: {
+      // Round caps on the narrower side; the wider side is stretched.
+      const float r = 0.5f * std::min(s.x, s.z);
+      unit = MeshBuilder::capsule(r, s.y, seg);
+      scale = {s.x / (2 * r), 1, s.z / (2 * r)};
+      break;
+    }
+    case ModelShape::Wedge:
+      unit = MeshBuilder::wedge({1, 1, 1});
+      shift = {0, -0.5f, 0};
+      break;
+    case ModelShape::Arc: break;
+  }
+  const auto& v = unit->vertices();
+  const auto& uv = unit->uv();
+  const auto& idx = unit->triangles();
+  auto place = [&](uint32_t i) { return pos + rot * Vector3::scale(v[i] + shift, scale); };
+  for (size_t k = 0; k + 2 < idx.size(); k += 3)
+    addTriangle(place(idx[k]), place(idx[k + 1]), place(idx[k + 2]), uv[idx[k]], uv[idx[k + 1]], uv[idx[k + 2]],
+                color, slot);
+}
+
+void ModelGeometry::addArc(const ModelPart& part, const Quaternion& rot, const Vector3& pos, const Color& color,
+                           int slot) {
+  const float R = part.arcRadius, half = part.arcWidth * 0.5f, depth = part.size.y;
+  const float side = part.arcAngle > 0 ? 1.0f : -1.0f;
+  const float total = std::fabs(part.arcAngle) * Mathf::Deg2Rad;
+  // Segments: the part's count per 90 degrees, at least one.
+  const int n = std::max(1, static_cast<int>(std::ceil(static_cast<float>(part.segments) * std::fabs(part.arcAngle) / 90.0f)));
+  const Vector3 centre{side * R, 0, 0};
+  // Radial direction (from the centre towards the strip) at angle t along the arc.
+  auto radial = [&](float t) { return Vector3{-side * std::cos(t), 0, std::sin(t)}; };
+  auto at = [&](float t, float across, float y) { return pos + rot * (centre + radial(t) * (R + across) + Vector3{0, y, 0}); };
+  // A quad wound to face `outward` (in the part's space).
+  auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, const Vector3& outward, Vector2 ta, Vector2 tb,
+                  Vector2 tc, Vector2 td) {
+    const Vector3 out = rot * outward;
+    if (Vector3::dot(Vector3::cross(b - a, c - a), out) < 0) {
+      std::swap(b, d);
+      std::swap(tb, td);
+    }
+    addTriangle(a, b, c, ta, tb, tc, color, slot);
+    addTriangle(a, c, d, ta, tc, td, color, slot);
+  };
+  const float arcLen = R * total;
+  for (int i = 0; i < n; ++i) {
+    const float t0 = total * static_cast<float>(i) / static_cast<float>(n);
+    const float t1 = total * static_cast<float>(i + 1) / static_cast<float>(n);
+    const float v0 = arcLen * static_cast<float>(i) / static_cast<float>(n) / part.arcWidth;
+    const float v1 = arcLen * static_cast<float>(i + 1) / static_cast<float>(n) / part.arcWidth;
+    // The outer edge is the one away from the centre (across > 0 along the radial).
+    quad(at(t0, -half, 0), at(t0, half, 0), at(t1, half, 0), at(t1, -half, 0), {0, 1, 0}, {0, v0}, {1, v0}, {1, v1},
+         {0, v1});
+    if (depth <= 0) continue;
+    quad(at(t0, -half, -depth), at(t0, half, -depth), at(t1, half, -depth), at(t1, -half, -depth), {0, -1, 0},
+         {0, v0}, {1, v0}, {1, v1}, {0, v1});
+    const Vector3 mid = radial((t0 + t1) * 0.5f);
+    quad(at(t0, half, 0), at(t1, half, 0), at(t1, half, -depth), at(t0, half, -depth), mid, {v0, 1}, {v1, 1}, {v1, 0},
+         {v0, 0});
+    quad(at(t0, -half, 0), at(t1, -half, 0), at(t1, -half, -depth), at(t0, -half, -depth), mid * -1.0f, {v0, 1},
+         {v1, 1}, {v1, 0}, {v0, 0});
+  }
+  if (depth > 0) {
+    // End caps face back along the arc at its start and forward at its end.
+    const Vector3 back{0, 0, -1};
+    const Vector3 fwd{side * std::sin(total), 0, std::cos(total)};
+    quad(at(0, -half, 0), at(0, half, 0), at(0, half, -depth), at(0, -half, -depth), back, {0, 1}, {1, 1}, {1, 0},
+         {0, 0});
+    quad(at(total, -half, 0), at(total, half, 0), at(total, half, -depth), at(total, -half, -depth), fwd, {0, 1},
+         {1, 1}, {1, 0}, {0, 0});
+  }
+}
+
+std::shared_ptr<Mesh> ModelGeometry::build() const {
+  auto m = std::make_shared<Mesh>();
+  m->setVertices(positions_);
+  m->setNormals(normals_);
+  m->setUV(uv_);
+  m->setColors(colors_);
+  m->setSubMeshCount(static_cast<int>(std::max<size_t>(1, slots_.size())));
+  for (size_t i = 0; i < slots_.size(); ++i) m->setTriangles(slots_[i], static_cast<int>(i));
+  return m;
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "game/scenes/BossScenes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/content/BossSoundHandler.h"
+#include "game/content/BossWeapon.h"
+#include "game/content/KrellanCruiser.h"
+#include "game/content/ObstacleHitTrigger.h"
+#include "game/content/Puffel.h"
+
+namespace game {
+
+namespace {
+
+struct ClipSpec {
+  const char* name;
+  float length;
+  engine::WrapMode wrap;
+};
+
+using engine::WrapMode;
+
+// The clips each animated part plays; the steps that wait for a clip need Once clips.
+const std::vector<ClipSpec>& CruiserClips() {
+  static const std::vector<ClipSpec> clips = [] {
+    std::vector<ClipSpec> c = {
+        {"IdleNormal", 2.0f, WrapMode::Loop},         {"IdleNormalToAttack", 0.8f, WrapMode::Once},
+        {"IdleAttack", 1.5f, WrapMode::Loop},         {"IdleAttackToNormal", 0.8f, WrapMode::Once},
+        {"RollerSpin", 1.5f, WrapMode::Once},         {"React", 0.4f, WrapMode::Once},
+        {"TargetStart", 0.6f, WrapMode::Once},        {"TargetLoop", 1.0f, WrapMode::Loop},
+        {"TargetEnd", 0.6f, WrapMode::Once},
+    };
+    return c;
+  }();
+  return clips;
+}
+
+const std::vector<std::string>& AttackClipNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const char* prefix : {"KrellanCruiser_AtkL", "KrellanCruiser_AtkC", "KrellanCruiser_AtkR", "KrellanCruiser_AtkLC",
+                               "KrellanCruiser_AtkLR", "KrellanCruiser_AtkCR"})
+      for (const char* part : {"Start", "Loop", "End"}) n.push_back(std::string(prefix) + part);
+    return n;
+  }();
+  return names;
+}
+
+// The clip from "Animations/<folder>/<name>", or, when that is missing, a still clip of the
+// expected length and wrap mode, so that the fight keeps its timing.
+std::shared_ptr<engine::AnimationClip> LoadClip(const std::string& folder, const std::string& name, float length,
+                                                WrapMode wrap) {
+  auto clip = engine::Resources::load<engine::AnimationClip>("Animations/" + folder + "/" + name);
+  if (clip) return clip;
+  auto still = std::make_shared<engine::AnimationClip>();
+  still->setName(name);
+  still->setLength(length);
+  still->setWrapMode(wrap);
+  return still;
+}
+
+engine::Animation& AddAnimation(engine::SceneObject& o, const std::string& folder, const std::vector<ClipSpec>& clips) {
+  auto& anim = o.addComponent<engine::Animation>();
+  anim.setPlayAutomatically(false);
+  for (const auto& c : clips) anim.addClip(LoadClip(folder, c.name, c.length, c.wrap), c.name);
+  return anim;
+}
+
+engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name, engine::Vector3 local = {}) {
+  engine::SceneObject& o = engine::SceneObject::create(name, &parent);
+  o.transform().setLocalPosition(local);
+  return o;
+}
+
+engine::ParticleSystem& AddEffect(engine::SceneObject& o, engine::Color start, engine::Color end, float speed,
+                                  float lifetime, float size, float rate, float cone, bool loop) {
+  auto& p = o.addComponent<engine::ParticleSystem>();
+  p.startColor = start;
+  p.endColor = end;
+  p.startSpeed = speed;
+  p.startLifetime = lifetime;
+  p.startSize = size;
+  p.emissionRate = rate;
+  p.coneAngle = cone;
+  p.loop = loop;
+  p.duration = loop ? 1.0f : 0.6f;
+  p.maxParticles = 200;
+  return p;
+}
+
+void BuildStreamTemplate(const char* name, engine::Color colour) {
+  if (engine::TemplateLibrary::has(name)) return;
+  engine::SceneObject& t = engine::TemplateLibrary::create(name);
+  AddEffect(t, colour, engine::Color{colour.r, colour.g, colour.b, 0.0f}, 90.0f, 1.2f, 5.0f, 90.0f, 6.0f, true);
+  auto& weapon = t.addComponent<BossWeapon>();
+  // The deadly zone runs from the arm back along the stream, one lane wide.
+  engine::SceneObject& zone = Child(t, "HitZone", {0.0f, 0.0f, 60.0f});
+  auto& box = zone.addComponent<engine::BoxCollider>();
+  box.setTrigger(true);
+  box.setSize({12.0f, 12.0f, 120.0f});
+  weapon.m_ObstacleHitTrigger = &zone.addComponent<ObstacleHitTrigger>();
+  zone.setActive(false);
+}
+
+void BuildTemplatesOnce() {
+  if (!engine::TemplateLibrary::has("Vosk")) {
+    engine::SceneObject& vosk = engine::TemplateLibrary::create("Vosk");
+    AddAnimation(vosk, "Vosk",
+                 {{"BossIdle", 2.0f, WrapMode::Loop}, {"BossPressButton", 0.9f, WrapMode::Once}, {"BossReact", 0.5f, WrapMode::Once}});
+  }
+  if (!engine::TemplateLibrary::has("BossChargeUp")) {
+    engine::SceneObject& t = engine::TemplateLibrary::create("BossChargeUp");
+    AddEffect(t, {1.0f, 0.95f, 0.5f, 1.0f}, {1.0f, 0.4f, 0.1f, 0.0f}, -8.0f, 0.5f, 3.0f, 60.0f, 180.0f, true).shapeRadius = 6.0f;
+  }
+  BuildStreamTemplate("BossFireStream", {1.0f, 0.45f, 0.1f, 1.0f});
+  BuildStreamTemplate("BossIceStream", {0.7f, 0.9f, 1.0f, 1.0f});
+  BuildStreamTemplate("BossWaterStream", {0.2f, 0.5f, 1.0f, 1.0f});
+  if (!engine::TemplateLibrary::has("PuffelFlash")) {
+    engine::SceneObject& t = engine::TemplateLibrary::create("PuffelFlash");
+    auto& p = AddEffect(t, {1, 1, 1, 1}, {1, 1, 0.6f, 0}, 0.0f, 0.3f, 30.0f, 0.0f, 180.0f, false);
+    p.bursts.push_back({0.0f, 3});
+  }
+  if (!engine::TemplateLibrary::has("PuffelBits")) {
+    engine::SceneObject& t = engine::TemplateLibrary::create("PuffelBits");
+    auto& p = AddEffect(t, {0.95f, 0.35f, 0.55f, 1}, {0.95f, 0.35f, 0.55f, 0}, 40.0f, 1.2f, 2.0f, 0.0f, 180.0f, false);
+    p.gravity = {0.0f, -40.0f, 0.0f};
+    p.bursts.push_back({0.0f, 40});
+  }
+}
+
+BossPathStandIn::NamedPath Path(const char* name, float seconds, std::vector<engine::Vector3> points,
+                                std::vector<BossPathStandIn::EventPoint> events = {}) {
+  return {name, seconds, std::move(points), std::move(events)};
+}
+
+void BuildCruiser() {
+  // Ahead of the runner and above the roofs, facing back at it.
+  engine::SceneObject& boss = engine::SceneObject::create("KrellanCruiser");
+  boss.transform().setPosition({0.0f, 32.0f, 115.0f});
+  auto& anim = AddAnimation(boss, "KrellanCruiser", CruiserClips());
+  for (const auto& name : AttackClipNames()) {
+    const bool loop = name.ends_with("Loop");
+    anim.addClip(LoadClip("KrellanCruiser", name, loop ? 1.0f : 0.5f, loop ? WrapMode::Loop : WrapMode::Once), name);
+  }
+  engine::SceneObject& root = Child(boss, "R:S:Root_Joint");
+  engine::SceneObject& main = Child(root, "R:S:Main_Joint");
+  engine::SceneObject& upper = Child(main, "R:S:Upper_Joint", {0.0f, 6.0f, 0.0f});
+  Child(upper, "VoskParent", {0.0f, 2.0f, 2.0f});
+  Child(main, "R:S:Target_Joint", {0.0f, -4.0f, -6.0f});
+  engine::SceneObject& armL = Child(main, "R:S:ArmL_Joint", {-14.0f, -2.0f, 0.0f});
+  engine::SceneObject& armR = Child(main, "R:S:ArmR_Joint", {14.0f, -2.0f, 0.0f});
+  engine::SceneObject& attachL = Child(armL, "StreamAttachL", {0.0f, -3.0f, -8.0f});
+  engine::SceneObject& attachR = Child(armR, "StreamAttachR", {0.0f, -3.0f, -8.0f});
+  engine::SceneObject& meshes = Child(boss, "R:S:Mesh");
+  Child(meshes, "R:S:spinny");
+  for (const char* m : {"R:S:FireMeshL", "R:S:FireMeshR", "R:S:IceMeshL", "R:S:IceMeshR", "R:S:WaterMeshL", "R:S:WaterMeshR"})
+    Child(meshes, m);
+  auto& flash = AddEffect(Child(boss, "DeathFlash"), {1, 1, 0.9f, 1}, {1, 0.6f, 0.2f, 0}, 0.0f, 0.4f, 40.0f, 0.0f, 180.0f, false);
+  flash.bursts.push_back({0.0f, 4});
+  auto& poof = AddEffect(Child(boss, "DeathSmoke"), {0.35f, 0.35f, 0.38f, 0.9f}, {0.2f, 0.2f, 0.2f, 0}, 12.0f, 2.5f, 10.0f,
+                         25.0f, 60.0f, true);
+  poof.gravity = {0.0f, 6.0f, 0.0f};
+
+  auto& cruiser = boss.addComponent<KrellanCruiser>();
+  cruiser.m_Malvorn = engine::TemplateLibrary::get("Vosk");
+  cruiser.m_StreamAttachL = &attachL.transform();
+  cruiser.m_StreamAttachR = &attachR.transform();
+  cruiser.m_ChargeUpEffectsPrefab = engine::TemplateLibrary::get("BossChargeUp");
+  cruiser.m_EmitterFireStreamPrefab = engine::TemplateLibrary::get("BossFireStream");
+  cruiser.m_EmitterIceStreamPrefab = engine::TemplateLibrary::get("BossIceStream");
+  cruiser.m_EmitterWaterStreamPrefab = engine::TemplateLibrary::get("BossWaterStream");
+  cruiser.m_CruiserFlashSystem = &flash;
+  cruiser.m_CruiserPoofSystem = &poof;
+  cruiser.m_Paths = {
+      Path("Enter", 3.0f, {{0, 90, 420}, {30, 40, 200}, {0, 0, 0}}),
+      Path("IntroTauntExit", 4.0f, {{0, -6, -40}, {60, 30, 120}, {160, 110, 480}}, {{"EndIntroTaunt", 0.9f}}),
+      Path("Exit", 4.0f, {{0, 0, 0}, {-90, 50, 180}, {-300, 160, 620}}, {{"EndKrellanCruiser", 0.95f}}),
+  };
+}
+
+void BuildPuffel() {
+  engine::SceneObject& boss = engine::SceneObject::create("Puffel");
+  boss.transform().setPosition({0.0f, 28.0f, 100.0f});
+  engine::SceneObject& mesh = Child(boss, "PuffelMesh");
+  AddAnimation(mesh, "Puffel", {{"PuffelIdle", 3.0f, WrapMode::Loop}});
+  engine::SceneObject& target = Child(mesh, "TargetToShootAt", {0.0f, -2.0f, -9.0f});
+  AddAnimation(target, "Puffel", {{"PuffelShowTarget", 0.6f, WrapMode::Once}});
+  target.setActive(false);
+  engine::SceneObject& rope = Child(mesh, "Rope", {0.0f, -12.0f, 0.0f});
+  AddAnimation(rope, "Puffel", {{"RopeSwing", 2.4f, WrapMode::Loop}});
+  auto& puffel = boss.addComponent<Puffel>();
+  puffel.particleSystemFlashPrefab = engine::TemplateLibrary::get("PuffelFlash");
+  puffel.particleSystemBitsPrefab = engine::TemplateLibrary::get("PuffelBits");
+  puffel.m_Paths = {
+      Path("EnterPath", 3.0f, {{0, 120, 420}, {-40, 50, 180}, {0, 0, 0}}),
+      Path("MoveTowardsPlayerPath", 2.0f, {{0, 0, 0}, {0, -8, -45}}),
+      Path("ExitPath", 3.0f, {{0, 0, 0}, {40, 90, 160}, {80, 200, 500}}),
+  };
+}
+
+}  // namespace
+
+void BossScenes::buildTemplates() { BuildTemplatesOnce(); }
+
+void BossScenes::buildGameplayObjects() {
+  buildTemplates();
+  BuildCruiser();
+  BuildPuffel();
+  engine::SceneObject::create("BossSoundHandler").addComponent<BossSoundHandler>();
+}
+
+}  // namespace game
