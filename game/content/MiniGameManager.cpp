@@ -200,7 +200,7 @@ void MiniGameManager::MoveToNextMiniGame() {
 
 void MiniGameManager::TriggerNextToSequence(const MiniGameMap::ToSequence& toSequence) {
   if (toSequence.m_TransitionSequence) {
-    const auto& tuples = toSequence.m_TransitionSequence->m_PlatformTuples;
+    const auto& tuples = toSequence.m_TransitionSequence->m_PlatformSequence;
     GameEventManager::TriggerForcePlatformSequence(tuples);
     if (!tuples.empty()) m_PlatformWaitingFor = tuples.front().m_Platform;
     ResetMoveToMiniGame();

@@ -9,7 +9,7 @@ void TriggerTutorial::onTriggerEnter(engine::Collider&) { TriggerTutorialStop();
 
 void TriggerTutorial::TriggerTutorialStop() {
   RunnerQuery::SetTutorialState(State());
-  TutorialGUIManager::The().m_IsShowingSwipe = true;
+  TutorialGUIManager::The().ShowSwipeAnim(0, static_cast<TutorialGUIManager::TutorialSwipeDirection>(Direction()), true);
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 #include "game/scenes/FrontEndStage.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
+#include "game/scenes/TrackScene.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPlatform.h"
@@ -78,6 +79,7 @@ void buildGameplay(engine::Scene&) {
   gpuObj.addComponent<AssetGPULoader>().activeCamera = &gpuCam;
   engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
 
+  TrackScene::Build();
   engine::SceneObject::create("Runner").addComponent<Runner>();
   engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
   camObj.addComponent<engine::Camera>();

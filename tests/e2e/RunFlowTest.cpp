@@ -72,7 +72,7 @@ TEST_F(RunFlow, AWholeRunFromThePlayButtonToTheEndOfRunMenuAndBack) {
   GameEventManager::TriggerFedoraHit(1);
   EXPECT_EQ(PlayerData::RoundTokens(), 5);
   EXPECT_EQ(PlayerData::playerFedoras(), 1);
-  EXPECT_EQ(game::HUDGUIManager::The().m_TokensText, "5");
+  EXPECT_EQ(PlayerData::RoundScore(), 5) << "the display awards each token as score";
 
   // Power-ups with their timing.
   GameEventManager::TriggerScoreMultiplier();
@@ -114,7 +114,7 @@ TEST_F(RunFlow, AWholeRunFromThePlayButtonToTheEndOfRunMenuAndBack) {
 
   // Game over again; the countdown runs out and the run ends.
   GameEventManager::TriggerGameOver();
-  runFor(game::ContinueScreenGUIManager::The().m_CountdownStart + 0.1);
+  runFor(game::ContinueScreenGUIManager::CountdownSeconds + 0.1);
   EXPECT_TRUE(log.contains("TriggerGameRestartMenu"));
   EXPECT_EQ(state(), State::GameRestart_Menu);
   EXPECT_EQ(gui().m_currentMenuState, MenuState::InGame_Missions_Menu);

@@ -18,8 +18,17 @@
 #include "game/screens/front/ShopPlayGUIManager.h"
 #include "game/screens/front/StoreGUIManagerPersistentElements.h"
 #include "game/screens/front/StoreGUIManagerShop.h"
+#include "game/content/KrellanCruiser.h"
+#include "game/content/Puffel.h"
+#include "game/progression/PlayerData.h"
+#include "game/progression/PurchasableItem.h"
 #include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/HighScoreGUIManager.h"
+#include "game/screens/run/InGameMenuGUIManager.h"
+#include "game/screens/run/MissionsGUIManager.h"
+#include "game/screens/run/PauseGUIManager.h"
+#include "game/screens/run/PopUpGUIManager.h"
 #include "game/screens/run/TolliverGUIManager.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/screens/run/TutorialGUIManager.h"
@@ -164,14 +173,7 @@ void GlobalGUIManager::Subscribe(bool on) {
       event.unsubscribe(this, method);
   };
   wire(G::TokenHit, &GlobalGUIManager::HandleTokenHit);
-  wire(G::ScoreUpdate, &GlobalGUIManager::HandleScoreUpdate);
-  wire(G::UpdateBossHealth, &GlobalGUIManager::HandleUpdateBossHealth);
-  wire(G::BossFireAttackStart, &GlobalGUIManager::HandleBossAttackStart);
-  wire(G::BossWaterAttackStart, &GlobalGUIManager::HandleBossAttackStart);
-  wire(G::BossIceAttackStart, &GlobalGUIManager::HandleBossAttackStart);
-  wire(G::BossEndEvents, &GlobalGUIManager::HandleGoBackToLevel);
-  wire(G::CollectScoreMultiplier, &GlobalGUIManager::HandleCollectScoreMultiplier);
-  wire(G::ScoreMultiplierOff, &GlobalGUIManager::HandleScoreMultiplierOff);
+  wire(G::GameIntro, &GlobalGUIManager::HandleGameIntro);
   wire(M::GoToNextMenu, &GlobalGUIManager::HandleGoToNextMenu);
   wire(M::GoToPreviousMenu, &GlobalGUIManager::HandleGoToPreviousMenu);
   wire(M::BuyMissionPopUp, &GlobalGUIManager::HandleBuyMissionPopUp);
@@ -183,10 +185,8 @@ void GlobalGUIManager::Subscribe(bool on) {
   wire(M::PlayWithCurrentCharacter, &GlobalGUIManager::HandlePlayCurrentCharacter);
   wire(M::BuyCharacterItem, &GlobalGUIManager::BuyCharacter);
   wire(M::UseJumpStart, &GlobalGUIManager::HandleUseJumpStart);
-  wire(M::StartTolliverTalking, &GlobalGUIManager::HandleStartTolliverTalking);
-  wire(M::StopTolliverTalking, &GlobalGUIManager::HandleStopTolliverTalking);
-  wire(M::ShowMeterNotification, &GlobalGUIManager::HandleShowMeterNotification);
-  wire(M::ShowMissionNotification, &GlobalGUIManager::HandleShowMissionNotification);
+  // The relays to the in-run screens, the commander's talk and the banners.
+  SubscribeRunScreens(on);
 }
 
 void GlobalGUIManager::onStart() {
@@ -211,8 +211,6 @@ void GlobalGUIManager::OnLocalTextManagerComplete() {
 void GlobalGUIManager::InitAllUINow() {
   if (m_IsInited) return;
   if (GameManager* gm = GameManager::The()) gm->InitPersistentData();
-  if (!engine::SceneObject::find("TolliverTalkingHandler"))
-    engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
   PersistentObject::Keep(this);
   InitBackgrounds();
   InitCharacterSelectData();
@@ -234,21 +232,28 @@ void GlobalGUIManager::InitBackgrounds() {
 
 void GlobalGUIManager::AddAllGUIManagers() {
   engine::SceneObject& managers = engine::SceneObject::create("UI Managers", &sceneObject());
+  auto under = [&managers](engine::Component& c) { c.sceneObject().transform().setParent(&managers.transform()); };
   AddManager<MainMenuGUIManager>(managers, "MainMenuGUIManager", MainMenuGUIManager::Existing());
   AddManager<ExternalButtonsGUIManager>(managers, "ExternalButtonsGUIManager", ExternalButtonsGUIManager::Existing());
   AddManager<CharSelectGUIManager>(managers, "CharSelectGUIManager", CharSelectGUIManager::Existing());
+  under(MissionsGUIManager::The());
   AddManager<StoreGUIManagerPersistentElements>(managers, "StoreGUIManagerPersistentElements",
                                                 StoreGUIManagerPersistentElements::The());
   AddManager<ShopPlayGUIManager>(managers, "ShopPlayGUIFrame", ShopPlayGUIManager::Existing());
   AddManager<StoreGUIManagerShop>(managers, "StoreGUIManagerShop", StoreGUIManagerShop::Existing());
+  auto& popUp = engine::SceneObject::create("PopUpGUIManager", &managers).addComponent<PopUpGUIManager>();
+  popUp.m_popUpBG = m_menuBG;
+  popUp.Init();
   SettingsGUIManager* settings = SettingsGUIManager::Existing();
   if (!settings) settings = &engine::SceneObject::create("SettingsGUIManager", &managers).addComponent<SettingsGUIManager>();
   settings->m_popUpBG = m_menuBG;
   AddManager<SettingsGUIManager>(managers, "SettingsGUIManager", settings);
-  // The in-run screens are built by their own accessors.
-  HUDGUIManager::The().sceneObject().transform().setParent(&managers.transform());
-  ContinueScreenGUIManager::The().sceneObject().transform().setParent(&managers.transform());
-  TolliverGUIManager::The().sceneObject().transform().setParent(&managers.transform());
+  under(HUDGUIManager::The());
+  under(PauseGUIManager::The());
+  under(InGameMenuGUIManager::The());
+  under(ContinueScreenGUIManager::The());
+  under(HighScoreGUIManager::The());
+  under(TolliverGUIManager::The());
   if (m_menuBG) {
     const std::string name = UI::isHD && UI::instance ? "Background_" + UI::instance->hdExtension : "Background_";
     m_menuBG->texture = ResourcesMonitor::Load<engine::Texture>(name);
@@ -270,11 +275,37 @@ void GlobalGUIManager::HideMainMenu() {
   ShowMainMenuCharacters(false);
   if (auto* m = ExternalButtonsGUIManager::Existing()) m->HideAll();
   if (auto* m = CharSelectGUIManager::Existing()) m->HideAll();
+  MissionsGUIManager::The().HideAll();
   if (auto* m = StoreGUIManagerPersistentElements::The()) m->HideAll();
   if (auto* m = StoreGUIManagerShop::Existing()) m->HideAll();
   if (auto* m = MainMenuGUIManager::Existing()) m->HideAll();
-  TolliverGUIManager::The().HideTolliverMonitor();
+  TolliverGUIManager::The().HideAll();
 }
+
+void GlobalGUIManager::HideInGameMenu() {
+  ShowInGameMenuCameras(false);
+  ShowInGameMenuCharacters(false);
+  HideFrontEndOfInGameMenu();
+  MissionsGUIManager::The().HideAll();
+  InGameMenuGUIManager::The().HideScoreElements();
+  HighScoreGUIManager::The().HideHighScores();
+  TolliverGUIManager::The().HideAll();
+}
+
+void GlobalGUIManager::HidePauseMenu() {
+  ShowMainMenuCameras(false);
+  HideFrontEndOfPauseMenu();
+  MissionsGUIManager::The().HideAll();
+  PauseGUIManager::The().HideAll();
+}
+
+void GlobalGUIManager::HideHUD() {
+  HUDGUIManager::The().HideAll();
+  TolliverGUIManager::The().HideAll();
+  TutorialGUIManager::The().HideAll();
+}
+
+void GlobalGUIManager::HideContinueScreen() { ContinueScreenGUIManager::The().HideAll(); }
 
 void GlobalGUIManager::HideSettingsMenu() {
   if (auto* m = SettingsGUIManager::Existing()) m->HideAll(true);
@@ -314,11 +345,57 @@ void GlobalGUIManager::ReloadUITextManager(UIText* text, const std::string& conf
 
 void GlobalGUIManager::ReloadAllUIText() {
   if (auto* m = CharSelectGUIManager::Existing()) m->ReloadStaticText();
+  ContinueScreenGUIManager::The().ReloadStaticText();
+  HighScoreGUIManager::The().ReloadStaticText();
+  InGameMenuGUIManager::The().ReloadStaticText();
+  MissionsGUIManager::The().ReloadStaticText();
+  PauseGUIManager::The().ReloadStaticText();
+  PopUpGUIManager::The().ReloadStaticText();
   if (auto* m = SettingsGUIManager::Existing()) m->ReloadStaticText();
   if (auto* m = StoreGUIManagerPersistentElements::The()) m->ReloadStaticText();
   if (auto* m = StoreGUIManagerShop::Existing()) m->ReloadStaticText();
   if (auto* m = ShopPlayGUIManager::Existing()) m->ReloadStaticText();
   if (auto* m = MainMenuGUIManager::Existing()) m->ReloadStaticText();
+}
+
+bool GlobalGUIManager::IsAPopupActive() { return PopUpGUIManager::The().isAPopupActive(); }
+
+void GlobalGUIManager::ShowNeedMorePopUp(PurchasableItem* item) {
+  PopUpGUIManager::The().ShowNeedMoreTokensPopUp(
+      item->m_name, item->m_tokenCost, item->m_fedoraCost, [this](const std::any&) { CantBuyItemPopUpOK(); },
+      [this](const std::any&) { CantBuyItemPopUpCancel(); });
+}
+
+void GlobalGUIManager::HandleTokenHit(int32_t val) { HUDGUIManager::The().UpdateTokens(val); }
+
+void GlobalGUIManager::HandleGameIntro() {
+  ShowMainMenuCameras(false);
+  ShowMainMenuCharacters(false);
+  ShowInGameMenuCharacters(false);
+  HideFrontEndOfInGameMenu();
+  HideSettingsMenu();
+  HideStore();
+  if (auto* m = MainMenuGUIManager::Existing()) m->HideAll();
+  if (auto* m = ShopPlayGUIManager::Existing()) m->HideButtons();
+}
+
+void GlobalGUIManager::ShowHUD() {
+  m_currentMenuState = MenuState::Game_HUD;
+  HUDGUIManager& hud = HUDGUIManager::The();
+  const KrellanCruiser* cruiser = KrellanCruiser::The();
+  const Puffel* puffel = Puffel::The();
+  const bool boss = (cruiser && cruiser->IsActive()) || (puffel && puffel->IsActive());
+  if (GameManager::m_currentGameplayState == GameManager::GameplayState::GamePlay_Action && boss)
+    hud.ShowHUDWithBoss();
+  else
+    hud.ShowHUDNoCameraNoBoss();
+  if (hud.m_IsInJumpStartState) hud.ShowJumpStartButton();
+}
+
+void GlobalGUIManager::ShowHUDonGameStart() {
+  ShowHUD();
+  if (PlayerData::m_jumpStarts > 0 && PlayerData::ShouldNotShowTutorial())
+    HUDGUIManager::The().StartShowJumpStartDelayed(m_JumpStartOfferDelay);
 }
 
 float GlobalGUIManager::ProperAspectRatioFactor() {

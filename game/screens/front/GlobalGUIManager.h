@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <any>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -100,6 +101,8 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   void ShowHUDonGameStart();
   void ShowContinueScreen();
   void ShowPauseMenu();
+  void PlayInGameCompletedMissionsAnim(std::function<void(bool)> done);
+  void PlayCompleteMissionAnim(int32_t index, std::function<void(bool)> done);
   // The end-of-run menu (its sequence belongs to the in-run screens).
   void StartInGameMenuAnim();
   void AnimateMoveToInGameHighscore();
@@ -111,6 +114,7 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   // The front-end part of the end-of-run and pause screens: corner buttons, the character
   // select at its small scale, the store frame and the shop/play bar.
   void ShowFrontEndOfInGameMenu(bool scoresPage);
+  void ShowFrontEndOfPauseMenu();
   void HideFrontEndOfInGameMenu();
   void HideFrontEndOfPauseMenu();
   // The back key of this frame (Escape went down).
@@ -118,12 +122,13 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
 
   // Relays, banners, buying, missions, language.
   void HandleTokenHit(int32_t val);
+  // A run's intro begins: the front-end screens and the menu stage give way.
+  void HandleGameIntro();
   void HandleScoreUpdate(int32_t score);
   void HandleUpdateBossHealth(MiniGameManager::BossType boss, float health);
   void HandleBossAttackStart();
   void HandleGoBackToLevel(MiniGameManager::BossType boss);
-  void HandleCollectScoreMultiplier();
-  void HandleScoreMultiplierOff();
+  void HandleScoreMultiplierChanged();
   void HandleShowMeterNotification(int32_t meters);
   void HandleShowMissionNotification(Mission* mission);
   void HandleBuyGadgetItem(PurchasableItem* item);
@@ -220,9 +225,16 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   void AddAllGUIManagers();
   void ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName);
   void Subscribe(bool on);
+  void SubscribeRunScreens(bool on);
+  void AnimateInGameMenuStart();
+  void OnInGameCompletedMissionsAnimFinished(bool done);
+  void MoveToMissionsAndHighScores();
+  void ShowInGameMenuElements();
   void CantBuyItem(PurchasableItem* item);
   // The need-more pop-up over the disabled screen; its callbacks enable it again.
   void ShowNeedMorePopUp(PurchasableItem* item);
+  static Mission* MissionOf(const std::any& value);
+  void AfterMissionPopUp(Mission* mission, bool bought);
   void EnableAfterCantBuy();
   void OnExitPromptConfirmed();
   void ExitGame();

@@ -11,6 +11,8 @@
 #include "game/screens/front/ShopPlayGUIManager.h"
 #include "game/screens/front/StoreGUIManagerPersistentElements.h"
 #include "game/screens/front/StoreGUIManagerShop.h"
+#include "game/screens/run/MissionsGUIManager.h"
+#include "game/screens/run/PopUpGUIManager.h"
 
 namespace game {
 
@@ -120,6 +122,38 @@ void GlobalGUIManager::CantBuyItemPopUpCancel() {
   EnableAfterCantBuy();
   HandleGoToNextMenu(m_currentMenuState);
 }
+
+void GlobalGUIManager::HandleBuyMissionPopUp(Mission* mission) {
+  const int s = static_cast<int>(m_currentMenuState);
+  if (s != 0 && s != 1 && s != 3 && s != 4 && s != 5) return;
+  PopUpGUIManager::The().ShowBuyMissionPopUp(
+      mission, [this](const std::any& m) { MissionBuyPopUpDoneOK(MissionOf(m)); },
+      [this](const std::any& m) { MissionBuyPopUpDoneCancel(MissionOf(m)); });
+}
+
+Mission* GlobalGUIManager::MissionOf(const std::any& value) {
+  if (auto* m = std::any_cast<Mission*>(&value)) return *m;
+  return nullptr;
+}
+
+void GlobalGUIManager::AfterMissionPopUp(Mission* mission, bool bought) {
+  const int s = static_cast<int>(m_currentMenuState);
+  if (s == 0 || s == 1)
+    ShowMainMenuMissions();
+  else if (s == 5)
+    ShowPauseMenu();
+  MissionsGUIManager& missions = MissionsGUIManager::The();
+  missions.BuyMissionDone(mission, bought);
+  MainMenuEventManager::TriggerEndAnimation();
+  missions.UpdateMissionElements();
+}
+
+void GlobalGUIManager::MissionBuyPopUpDoneOK(Mission* mission) {
+  if (mission) PlayerData::BuyCurrentMission(mission);
+  AfterMissionPopUp(mission, mission != nullptr);
+}
+
+void GlobalGUIManager::MissionBuyPopUpDoneCancel(Mission* mission) { AfterMissionPopUp(mission, false); }
 
 void GlobalGUIManager::HandlePlayCurrentCharacter(int32_t index) { PlayerData::m_currentCharacterNameIndex = index; }
 

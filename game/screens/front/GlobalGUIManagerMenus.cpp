@@ -164,11 +164,19 @@ void GlobalGUIManager::ShowUpgradeStoreMenu() {
 }
 
 void GlobalGUIManager::ShowFrontEndOfInGameMenu(bool scoresPage) {
+  ShowInGameMenuCameras(true);
+  ShowInGameMenuCharacters(true);
   if (scoresPage)
     if (auto* m = StoreGUIManagerPersistentElements::The()) m->ShowInGameMenu();
   if (auto* m = ShopPlayGUIManager::Existing()) m->ShowInGameMenu();
   if (auto* m = ExternalButtonsGUIManager::Existing()) m->ShowInGameMenuButtons();
   if (auto* m = CharSelectGUIManager::Existing()) m->ShowInGameMenuCharSelect(m_inGameMenuCharacterSelectData);
+}
+
+void GlobalGUIManager::ShowFrontEndOfPauseMenu() {
+  ShowMainMenuCameras(true);
+  if (auto* m = StoreGUIManagerPersistentElements::The()) m->ShowMoney();
+  if (auto* m = ShopPlayGUIManager::Existing()) m->ShowPauseMenu();
 }
 
 void GlobalGUIManager::HideFrontEndOfInGameMenu() {

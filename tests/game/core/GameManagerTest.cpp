@@ -108,8 +108,8 @@ TEST_F(GameManagerTest, TokensAndFedorasAreCreditedToRunPlayerAndAllTime) {
   EXPECT_EQ(PlayerData::RoundFedoras(), 1);
   EXPECT_EQ(PlayerData::playerFedoras(), 1);
   EXPECT_EQ(PlayerData::AllTimeFedoras(), 1);
-  // The GUI root listens after the manager, so the display shows the total just credited.
-  EXPECT_EQ(game::HUDGUIManager::The().m_TokensText, "3");
+  // The GUI root passes each hit on to the display, which awards it as score as well.
+  EXPECT_EQ(PlayerData::RoundScore(), 3);
 }
 
 TEST_F(GameManagerTest, GameOverShowsTheContinueScreenOnceAndContinueGivesATemporaryInvincibility) {
@@ -117,8 +117,8 @@ TEST_F(GameManagerTest, GameOverShowsTheContinueScreenOnceAndContinueGivesATempo
   runFor(1.0);
   GameEventManager::TriggerGameOver();
   EXPECT_EQ(state(), State::GameOver_ContinueMenu);
-  EXPECT_TRUE(game::ContinueScreenGUIManager::The().m_IsShown);
-  EXPECT_FALSE(game::HUDGUIManager::The().m_IsPauseButtonShown);
+  EXPECT_TRUE(game::ContinueScreenGUIManager::The().IsShown());
+  EXPECT_EQ(game::GlobalGUIManager::The()->m_currentMenuState, game::MainMenuEventManager::MenuState::Game_ContinueScreen);
   const float stopped = gm().m_InGameStopWatch->RetrieveTimeElapsed();
   EXPECT_TRUE(gm().m_InGameStopWatch->IsPaused());
 
@@ -127,7 +127,7 @@ TEST_F(GameManagerTest, GameOverShowsTheContinueScreenOnceAndContinueGivesATempo
 
   GameEventManager::TriggerGameContinue();
   EXPECT_EQ(state(), State::GamePlay_Action);
-  EXPECT_FALSE(game::ContinueScreenGUIManager::The().m_IsShown);
+  EXPECT_FALSE(game::ContinueScreenGUIManager::The().IsShown());
   EXPECT_TRUE(gm().m_isInvincibilityOn);
   EXPECT_TRUE(gm().m_tempContinueInvincibility);
   EXPECT_EQ(PlayerData::RoundPowerups(), 0) << "a continue is not a power-up";

@@ -64,7 +64,7 @@ TEST_F(GamePlayTest, APlayFromTheEndOfRunMenuSkipsTheIntroWithinTheOneCall) {
   EXPECT_EQ(state(), State::GamePlay_Action);
   EXPECT_FALSE(runner().m_IsInTubeIntroState);
   EXPECT_FALSE(game::ZorvinCamera::The()->m_IsInIntro);
-  EXPECT_TRUE(game::HUDGUIManager::The().m_IsShown);
+  EXPECT_EQ(game::GlobalGUIManager::The()->m_currentMenuState, game::MainMenuEventManager::MenuState::Game_HUD);
 }
 
 TEST_F(GamePlayTest, TheIntroTimeLimitCountsWhileTheGameIsPaused) {

@@ -122,16 +122,16 @@ TEST_F(HubTest, TheTriggerTableRaisesByStoredIndexAndIgnoresAnythingElse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     events.reset();
-    game::Platform::ms_IsInObstacleSequence = true;
-    game::Platform::ms_ObstacleSequenceTupleIndex = 3;
+    game::Platform::ms_IsDoingObstacleSequence = true;
+    game::Platform::ms_ObstacleTupleCur = 3;
     GameEventManager::ExecuteTriggerFromEnum(static_cast<TI>(c.stored));
     EXPECT_EQ(events.names(), c.raised);
-    EXPECT_EQ(game::Platform::ms_ObstacleSequenceTupleIndex == 0, c.sequenceEnded);
+    EXPECT_EQ(game::Platform::ms_ObstacleTupleCur == 0, c.sequenceEnded);
   }
   events.clear();
-  game::Platform::ms_IsInObstacleSequence = true;
+  game::Platform::ms_IsDoingObstacleSequence = true;
   GameEventManager::TriggerObstacleSequenceEnd();  // with no listeners it still ends the sequence
-  EXPECT_FALSE(game::Platform::ms_IsInObstacleSequence);
+  EXPECT_FALSE(game::Platform::ms_IsDoingObstacleSequence);
 }
 
 TEST_F(HubTest, EveryEventCarriesItsOwnName) {

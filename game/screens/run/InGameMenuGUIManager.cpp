@@ -1,0 +1,210 @@
+#include "game/screens/run/InGameMenuGUIManager.h"
+
+#include "engine/core/Singleton.h"
+#include "game/core/MainMenuEventManager.h"
+#include "game/core/PersistentObject.h"
+#include "game/progression/AllMissionData.h"
+#include "game/progression/LocalTextManager.h"
+#include "game/progression/PlayerData.h"
+#include "game/screens/run/ScreenKit.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIAnimation.h"
+#include "game/ui/UIHelper.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UITextInstance.h"
+#include "game/ui/UISprite.h"
+#include "game/ui/UIToolkit.h"
+
+namespace game {
+
+namespace {
+engine::Singleton<InGameMenuGUIManager> s_the{"InGameMenuGUIManager"};
+using K = ScreenKit;
+using X = UIObjectAnimationExtensions;
+engine::Color Rgb(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+bool English() { return LocalTextManager::CurrentLanguageType() == LocalTextManager::ZorvinLanguages::English; }
+int ScoreMultiplier() { return AllMissionData::TotalScoreMultiplier(); }
+}  // namespace
+
+InGameMenuGUIManager& InGameMenuGUIManager::The() {
+  InGameMenuGUIManager* m = s_the.findOrCreate();
+  m->Init();
+  return *m;
+}
+
+void InGameMenuGUIManager::ResetStatics() {
+  m_scoreLabel = m_scoreMultiplier = m_finalScore = m_tokenMultiplier = m_tokenScore = m_totalMeters = nullptr;
+  m_multiplierCircle = m_tokenSprite = nullptr;
+}
+
+void InGameMenuGUIManager::onDestroy() {
+  if (s_the.get() == this) ResetStatics();
+  s_the.release(this);
+}
+
+void InGameMenuGUIManager::Init() {
+  if (m_IsInited) return;
+  if (s_the.get() && s_the.get() != this) return;
+  s_the.set(this);
+  m_IsInited = true;
+  PersistentObject::Keep(&sceneObject());
+  UIToolkit* menu = K::Menu();
+  UIText* alt = K::FontAlt();
+  const int d = scoreUIStartDepth;
+  const auto left = UITextAlignMode::Left;
+  const auto middle = UITextVerticalAlignMode::Middle;
+  m_scoreLabel = K::Text(alt, LocalTextManager::GetUIText("_IN_GAME_MENU_SCORE_"), d, English() ? 0.7f : 0.6f,
+                         Rgb(255, 128, 0), left, middle);
+  m_finalScore = K::Text(alt, "0", d, 0.65f, Rgb(0, 0, 255), left, middle);
+  if (m_finalScore) {
+    K::SetParent(m_finalScore, m_scoreLabel);
+    m_finalScore->positionFromTopLeft(1.25f, 0.0f);
+  }
+  m_multiplierCircle = K::Sprite(menu, "ScoreBonusCounter.png", d + 1, true);
+  if (m_multiplierCircle) {
+    if (English()) {
+      K::SetParent(m_multiplierCircle, m_scoreLabel);
+      m_multiplierCircle->positionFromTopLeft(-2.2f, 0.9f);
+    } else {
+      K::SetParent(m_multiplierCircle, m_finalScore);
+      m_multiplierCircle->positionFromRight(-0.2f, 0.51f);
+    }
+  }
+  m_scoreMultiplier = K::Text(alt, "x" + PlayerData::FormatN0(ScoreMultiplier()), 1, 0.45f, Rgb(255, 255, 255), left, middle);
+  if (m_scoreMultiplier) {
+    K::SetParent(m_scoreMultiplier, m_multiplierCircle);
+    m_scoreMultiplier->positionFromCenter(0.0f, 0.01f);
+  }
+  m_tokenSprite = K::Sprite(menu, "ScoreToken.png", d + 1, true);
+  if (m_tokenSprite) {
+    m_tokenSprite->setScale({0.75f, 0.75f, 0.75f});
+    m_tokenSprite->positionFromTop(0.1f, -0.45f);
+    K::SetParent(m_tokenSprite, m_finalScore);
+    if (!English()) m_tokenSprite->positionFromTop(0.97f, 0.2f);
+  }
+  m_tokenMultiplier = K::Text(K::Font(), "x" + PlayerData::FormatN0(PlayerData::TotalTokenMultiplier()), d, 0.45f,
+                              Rgb(255, 0, 0), left, middle);
+  if (m_tokenMultiplier) {
+    K::SetParent(m_tokenMultiplier, m_tokenSprite);
+    m_tokenMultiplier->positionCenter();
+    m_tokenMultiplier->setEulerAngles({0.0f, 0.0f, -8.0f});
+  }
+  m_tokenScore = K::Text(alt, "0", d, 0.6f, Rgb(38, 168, 38), left, middle);
+  if (m_tokenScore) {
+    K::SetParent(m_tokenScore, m_tokenSprite);
+    m_tokenScore->positionFromTopLeft(0.23f, 1.25f);
+  }
+  m_totalMeters = K::Text(alt, "m_totalMeters.text", d, 0.45f, Rgb(0, 0, 0), UITextAlignMode::Right, middle);
+  if (m_totalMeters) {
+    K::SetParent(m_totalMeters, m_scoreLabel);
+    m_totalMeters->positionFromTopLeft(English() ? -1.0f : -1.15f, -0.1f);
+  }
+  HideScoreElements();
+}
+
+void InGameMenuGUIManager::HideScoreElements() {
+  for (UIObject* o : std::initializer_list<UIObject*>{m_scoreLabel, m_multiplierCircle, m_scoreMultiplier, m_finalScore,
+                                                      m_tokenSprite, m_tokenMultiplier, m_tokenScore, m_totalMeters})
+    K::Hide(o);
+}
+
+void InGameMenuGUIManager::UpdateScorePositions() {
+  if (m_scoreLabel) m_scoreLabel->positionFromTopLeft(0.35f, 0.15f);
+}
+
+void InGameMenuGUIManager::UpdateScoreElements() {
+  K::SetText(m_finalScore, "0");
+  K::SetText(m_scoreMultiplier, "x" + PlayerData::FormatN0(ScoreMultiplier()));
+  K::SetText(m_tokenMultiplier, "x" + PlayerData::FormatN0(PlayerData::TotalTokenMultiplier()));
+  K::SetText(m_tokenScore, "0");
+  K::SetText(m_totalMeters, PlayerData::FormatN0(PlayerData::m_roundMeters) + LocalTextManager::GetUIText("_METERS_"));
+}
+
+void InGameMenuGUIManager::ShowScores() {
+  UpdateScorePositions();
+  UpdateScoreElements();
+  K::Show(m_scoreLabel);
+  if (ScoreMultiplier() > 1) {
+    K::Show(m_multiplierCircle);
+    K::Hide(m_scoreMultiplier);
+  }
+  K::Show(m_finalScore);
+  K::Show(m_tokenSprite);
+  K::Hide(m_tokenMultiplier);
+  K::Hide(m_tokenScore);
+  K::Show(m_totalMeters);
+}
+
+void InGameMenuGUIManager::ShowScoreTokenCountAndMultiplier() {
+  K::SetText(m_tokenMultiplier, "x" + PlayerData::FormatN0(PlayerData::TotalTokenMultiplier()));
+  K::SetText(m_tokenScore, PlayerData::FormatN0(PlayerData::m_roundTokens));
+  K::Show(m_tokenMultiplier);
+  K::Show(m_tokenScore);
+  K::SetText(m_finalScore, PlayerData::FormatN0(PlayerData::GetTotalRoundScore()));
+  K::Show(m_finalScore);
+}
+
+void InGameMenuGUIManager::AnimateScoreText(OnDone done) {
+  K::Show(m_scoreLabel);
+  MainMenuEventManager::TriggerStartAnimation();
+  if (!m_scoreLabel) {
+    MainMenuEventManager::TriggerEndAnimation();
+    if (done) done(true);
+    return;
+  }
+  const engine::Vector3 p = m_scoreLabel->localPosition();
+  auto slide = X::positionFromTo(m_scoreLabel, 0.5f, {-static_cast<float>(UIScreen::width()), p.y, p.z}, p,
+                                 Easing::Exponential::easeInOut);
+  slide->onComplete = [this, done] {
+    if (ScoreMultiplier() > 1 && m_scoreMultiplier) {
+      K::Show(m_multiplierCircle);
+      m_scoreMultiplier->setHidden(false);
+      X::scaleFrom(m_scoreMultiplier, 0.5f, {5.0f, 5.0f, 1.0f}, Easing::Exponential::easeOut);
+    }
+    if (!m_finalScore || !UI::instance) {
+      AnimateTokenText(done);
+      return;
+    }
+    m_finalScore->setText("0");
+    m_finalScore->setHidden(false);
+    X::alphaFromTo(m_finalScore, 0.25f, 0.0f, 1.0f, Easing::Sinusoidal::easeIn);
+    UIHelper::SetTextForWriteNumberAnim(m_finalScore);
+    startRoutine(UIHelper::TextNumberGrowAnimAction(0, PlayerData::GetTotalRoundScore(),
+                                                    [this, done](bool) { AnimateTokenText(done); }));
+  };
+}
+
+void InGameMenuGUIManager::AnimateTokenText(OnDone done) {
+  auto finish = [done] {
+    MainMenuEventManager::TriggerEndAnimation();
+    if (done) done(true);
+  };
+  K::Show(m_tokenSprite);
+  if (!m_tokenMultiplier || !m_tokenScore) return finish();
+  m_tokenMultiplier->setHidden(false);
+  auto grow = X::scaleFrom(m_tokenMultiplier, 0.5f, {5.0f, 5.0f, 1.0f}, Easing::Exponential::easeOut);
+  grow->onComplete = [this, finish] {
+    UIHelper::SetTextForWriteNumberAnim(m_tokenScore);
+    m_tokenScore->setHidden(false);
+    startRoutine(UIHelper::TextNumberGrowAnimAction(0, PlayerData::m_roundTokens, [finish](bool) { finish(); }));
+  };
+}
+
+void InGameMenuGUIManager::MoveScores(float offset, bool animate, OnDone done) {
+  if (!m_scoreLabel) return;
+  const engine::Vector3 p = m_scoreLabel->localPosition();
+  if (!animate) {
+    m_scoreLabel->setLocalPosition(p + engine::Vector3{offset, 0, 0});
+    return;
+  }
+  MainMenuEventManager::TriggerStartAnimation();
+  auto t = X::positionFromTo(m_scoreLabel, 1.0f, p, p + engine::Vector3{offset, 0, 0}, Easing::Sinusoidal::easeInOut);
+  t->onComplete = [done] {
+    MainMenuEventManager::TriggerEndAnimation();
+    if (done) done(true);
+  };
+}
+
+void InGameMenuGUIManager::ReloadStaticText() { K::SetText(m_scoreLabel, LocalTextManager::GetUIText("_IN_GAME_MENU_SCORE_")); }
+
+}  // namespace game

@@ -1,0 +1,438 @@
+#include "game/screens/run/PopUpGUIManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "game/core/AudioClipFiles.h"
+#include "game/core/PersistentObject.h"
+#include "game/progression/LocalTextManager.h"
+#include "game/progression/Mission.h"
+#include "game/progression/PlayerData.h"
+#include "game/screens/run/ScreenKit.h"
+#include "game/ui/UIAbstractContainer.h"
+#include "game/ui/UIAnimation.h"
+#include "game/ui/UIButton.h"
+#include "game/ui/UIHelper.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UITextInstance.h"
+#include "game/ui/UIToolkit.h"
+
+namespace game {
+
+namespace {
+engine::Singleton<PopUpGUIManager> s_the{"PopUpGUIManager"};
+using K = ScreenKit;
+using X = UIObjectAnimationExtensions;
+using Ptr = std::shared_ptr<UIAnimation>;
+constexpr auto kLinear = Easing::Linear::easeInOut;
+constexpr auto kSine = Easing::Sinusoidal::easeInOut;
+std::string Ui(const char* key) { return LocalTextManager::GetUIText(key); }
+float W() { return static_cast<float>(UIScreen::width()); }
+
+// A fade-in (alpha 0 to 1); none when the element is missing.
+Ptr Fade(UIObject* o, float seconds) {
+  if (!o) return nullptr;
+  o->setHidden(false);
+  return X::alphaFromTo(o, seconds, 0.0f, 1.0f, kLinear);
+}
+// A slide in from one screen width to the left of the element's place.
+Ptr SlideIn(UIObject* o, float seconds) {
+  if (!o) return nullptr;
+  o->setHidden(false);
+  const engine::Vector3 p = o->localPosition();
+  return X::positionFrom(o, seconds, {p.x - W(), p.y, 0.0f}, kSine);
+}
+// Runs `then` when the tween ends, or at once without a tween.
+void Then(const Ptr& tween, std::function<void()> then) {
+  if (tween)
+    tween->onComplete = std::move(then);
+  else
+    then();
+}
+}  // namespace
+
+PopUpGUIManager& PopUpGUIManager::The() {
+  PopUpGUIManager* p = s_the.findOrCreate();
+  p->Init();
+  return *p;
+}
+
+void PopUpGUIManager::onDestroy() { s_the.release(this); }
+
+bool PopUpGUIManager::isAPopupActive() const { return K::IsShown(m_popUpWindow); }
+
+void PopUpGUIManager::SetFactor(UITextInstance* text, float factor) {
+  if (text) text->setTextScale(factor * m_windowScale);
+}
+
+void PopUpGUIManager::Init() {
+  if (m_IsInited) return;
+  if (s_the.get() && s_the.get() != this) return;
+  s_the.set(this);
+  m_IsInited = true;
+  PersistentObject::Keep(&sceneObject());
+  UIToolkit* menu = K::Menu();
+  UIToolkit* hud = K::Hud();
+  UIText* main = K::Font();
+  UIText* alt = K::FontAlt();
+  const int d = m_popUpDepth;
+
+  m_greyOutBG = K::Sprite(menu, "SellScreenPopUp.png", d + 2, true);
+  if (m_greyOutBG) {
+    m_greyOutBG->positionCenter();
+    m_greyOutBG->setColor(engine::Color::black());
+    m_greyOutBG->setScale({W() / m_greyOutBG->_width, 1.25f * static_cast<float>(UIScreen::height()) / m_greyOutBG->_height, 1.0f});
+  }
+  m_popUpWindow = K::Sprite(menu, "SellScreenPopUp.png", d + 1, true);
+  if (m_popUpWindow) {
+    m_popUpWindow->positionFromCenter(0.0f, 0.02f);
+    if (m_popUpWindow->width() > W() - 40.0f) m_windowScale = (W() - 40.0f) / m_popUpWindow->width();
+    K::SetScale(m_popUpWindow, m_windowScale);
+  }
+  auto makeButton = [&](UIToolkit* tk, const char* image, const char* over, void (PopUpGUIManager::*handler)(UIButton*)) {
+    UIButton* b = K::Button(tk, image, over, d);
+    if (!b) return b;
+    K::SetParent(b, m_popUpWindow);
+    b->onTouchUpInside.subscribe(this, handler);
+    return b;
+  };
+  m_OKButton = makeButton(hud, "TokenSaleButton.png", "TokenSaleButtonOver.png", &PopUpGUIManager::onTouchUpInsideDefaultClickOkButton);
+  if (m_OKButton) m_OKButton->positionFromBottomRight(0.5f, 0.5f);
+  m_CancelButton = makeButton(menu, "ExitButton.png", "ExitButtonOver.png", &PopUpGUIManager::onTouchUpInsideDefaultClickCancelButton);
+  if (m_CancelButton) m_CancelButton->positionFromTopLeft(-0.05f, -0.05f);
+  m_CheckMarkButton =
+      makeButton(menu, "CheckMarkButton.png", "CheckMarkButtonOver.png", &PopUpGUIManager::onTouchUpInsideCheckMarkButton);
+  if (m_CheckMarkButton) m_CheckMarkButton->positionFromBottomRight(0.5f, 0.5f);
+
+  auto text = [&](UIText* font, const std::string& s, float factor, const engine::Color& c, UITextAlignMode a,
+                  UIObject* parent, UITextVerticalAlignMode v = UITextVerticalAlignMode::Top) {
+    UITextInstance* t = K::Text(font, s, d, factor * m_windowScale, c, a, v);
+    K::SetParent(t, parent);
+    return t;
+  };
+  const engine::Color white = engine::Color::white(), black = engine::Color::black();
+  const auto centre = UITextAlignMode::Center, left = UITextAlignMode::Left;
+
+  m_missionTitle = text(alt, Ui("_MISSION_COMPLETE_"), 0.8f, white, centre, m_popUpWindow);
+  if (m_missionTitle) m_missionTitle->positionFromTop(0.02f);
+  m_missionSubTitle = text(alt, "Default Mission Desc", 0.65f, white, centre, m_missionTitle);
+  if (m_missionSubTitle) m_missionSubTitle->positionFromTop(1.5f);
+  m_multiplierEarnedTxt = text(alt, Ui("_MULTIPLIER_PLUS_"), 0.55f, black, centre, m_popUpWindow);
+  if (m_multiplierEarnedTxt) m_multiplierEarnedTxt->positionFromTop(0.32f, -0.1f);
+  m_multSprite = K::Sprite(menu, "+1Bonus.png", d, true);
+  if (m_multSprite) {
+    K::SetScale(m_multSprite, m_windowScale);
+    K::SetParent(m_multSprite, m_multiplierEarnedTxt);
+    m_multSprite->positionFromLeft(0.2f, 1.2f);
+  }
+  m_badgeEarnedText = text(alt, Ui("_LEVEL_PLUS_"), 0.55f, black, left, m_popUpWindow);
+  if (m_badgeEarnedText) m_badgeEarnedText->positionFromTop(0.42f, -0.1f);
+  m_badgeLayout = UIObject::create<UIHorizontalLayout>(0);
+  m_badgeLayout->setAlignMode(UIAbstractContainer::UIContainerAlignMode::Left);
+  for (int i = 0; i < MAX_MISSION_LEVEL; ++i) {
+    UISprite* badge = K::Sprite(menu, "Badge.png", d);
+    if (!badge) continue;
+    K::SetScale(badge, m_windowScale);
+    m_badges.push_back(badge);
+    m_badgeLayout->addChild(badge);
+  }
+  K::SetParent(m_badgeLayout, m_badgeEarnedText);
+  m_badgeLayout->positionFromLeft(-0.3f, 1.5f);
+  m_scoreEarnedTxt = text(alt, Ui("_SCORE_PLUS_") + " 10000", 0.55f, black, left, m_badgeEarnedText);
+  if (m_scoreEarnedTxt) {
+    m_scoreEarnedTxt->positionFromTopLeft(2.0f, 0.0f);
+    m_scoreEarnedTxt->setParentUIObject(m_popUpWindow);
+  }
+
+  m_DefaultTitle = text(main, Ui("_BUY_MISSION_"), 0.45f, white, centre, m_popUpWindow);
+  if (m_DefaultTitle) m_DefaultTitle->positionFromCenter(0.0f, 0.0f);
+  const bool english = LocalTextManager::CurrentLanguageType() == LocalTextManager::ZorvinLanguages::English;
+  m_DefaultSubTitle = text(main, "Default Mission Desc", english ? 0.3f : 0.25f, white, centre, m_popUpWindow);
+  if (m_DefaultSubTitle) m_DefaultSubTitle->positionFromCenter(0.1f, 0.0f);
+  m_DefaultBodyText = text(alt, Ui("_BUY_MISSION_CONFIRMATION_"), 0.45f, black, centre, m_popUpWindow);
+  if (m_DefaultBodyText) m_DefaultBodyText->positionFromTop(0.1f);
+  m_DefaultCostText = text(main, "999,999,999", 0.2f, white, left, m_popUpWindow, UITextVerticalAlignMode::Middle);
+  if (m_DefaultCostText) m_DefaultCostText->positionFromBottomRight(0.155f, 0.06f);
+
+  m_notEnoughTokensTitle = text(alt, Ui("_NEED_MORE_TOKENS_"), 0.45f, black, centre, m_popUpWindow);
+  if (m_notEnoughTokensTitle) m_notEnoughTokensTitle->positionFromTop(0.06f);
+  m_TokenpurchaseSubText = text(alt, Ui("_PURCHASE_TOKEN_PACK_"), 0.32f, white, centre, m_popUpWindow);
+  if (m_TokenpurchaseSubText) m_TokenpurchaseSubText->positionFromTop(0.2f);
+  m_alternateCantConnectTxt = text(alt, Ui("_CONNECT_TO_INTERNET_POPUP_"), 0.45f, white, centre, m_popUpWindow);
+  if (m_alternateCantConnectTxt) m_alternateCantConnectTxt->positionFromTop(0.65f);
+  m_alternateCantConnectTitle = text(alt, Ui("_CANNOT_ACCESS_"), 0.45f, black, centre, m_popUpWindow);
+  if (m_alternateCantConnectTitle) m_alternateCantConnectTitle->positionFromTop(0.15f);
+  const float lineWidth = (m_popUpWindow ? m_popUpWindow->width() : W()) - 0.065f * W();
+  for (UITextInstance* t : {m_alternateCantConnectTxt, m_alternateCantConnectTitle})
+    if (t) UIHelper::LineBreakText(t, lineWidth);
+  m_tokenPackTitle = text(main, "Default Token Pack Title", 0.45f, white, centre, m_popUpWindow);
+  m_tokenPackSubTitle = text(alt, "TokenPackSubtitle", 0.32f, white, centre, m_popUpWindow);
+  m_tokenPackPrice = text(main, "???", 0.3f, white, centre, m_popUpWindow);
+  HideAll();
+}
+
+void PopUpGUIManager::HideAll() {
+  for (UIObject* o : std::initializer_list<UIObject*>{
+           m_greyOutBG, m_popUpWindow, m_OKButton, m_CancelButton, m_CheckMarkButton, m_missionTitle, m_missionSubTitle,
+           m_badgeEarnedText, m_multiplierEarnedTxt, m_scoreEarnedTxt, m_multSprite, m_DefaultTitle, m_DefaultSubTitle,
+           m_DefaultBodyText, m_DefaultCostText, m_notEnoughTokensTitle, m_TokenpurchaseSubText, m_tokenPackTitle,
+           m_tokenPackSubTitle, m_tokenPackPrice, m_alternateCantConnectTxt, m_alternateCantConnectTitle})
+    K::Hide(o);
+  for (UISprite* b : m_badges) K::Hide(b);
+  if (m_tokenPackIcon) {
+    m_tokenPackIcon->setHidden(true);
+    m_tokenPackIcon->destroy();
+    m_tokenPackIcon = nullptr;
+  }
+}
+
+void PopUpGUIManager::GreyOutBG(float windowFade) {
+  if (m_greyOutBG) {
+    m_greyOutBG->setHidden(false);
+    X::alphaFromTo(m_greyOutBG, 0.5f, 0.0f, 0.5f, kLinear);
+  }
+  Fade(m_popUpWindow, windowFade);
+}
+
+void PopUpGUIManager::ShowMissionCompletePopUp(Mission* mission, bool getScoreBonus, PopUpCallback okButtonCallback,
+                                               DisplayCallback) {
+  GreyOutBG(0.35f);
+  m_okCallback = std::move(okButtonCallback);
+  if (m_OKButton) m_OKButton->userData = mission;
+  Fade(m_missionTitle, 0.4f);
+  K::SetText(m_missionSubTitle, mission ? mission->m_desc : std::string());
+  Then(Fade(m_missionSubTitle, 0.4f), [this, mission, getScoreBonus] {
+    SlideIn(m_multiplierEarnedTxt, 0.5f);
+    Then(SlideIn(m_multSprite, 0.25f), [this, mission, getScoreBonus] {
+      Then(SlideIn(m_badgeEarnedText, 0.5f), [this, mission, getScoreBonus] {
+        // The window holds six badges; a larger level value shows them all.
+        const int shown = std::clamp(mission ? mission->m_levelVal : 0, 0, static_cast<int>(m_badges.size()));
+        Ptr last;
+        for (int i = 0; i < shown; ++i) {
+          UISprite* b = m_badges[static_cast<size_t>(i)];
+          b->setHidden(false);
+          last = X::scaleFrom(b, 0.25f, {3.0f, 3.0f, 1.0f}, kSine);
+        }
+        Then(last, [this, mission, getScoreBonus] {
+          if (!getScoreBonus || !m_scoreEarnedTxt) return JustDisplayOKButton();
+          m_scoreEarnedTxt->setText("Score + " + std::to_string(mission ? mission->m_scoreBonus : 0));
+          Then(SlideIn(m_scoreEarnedTxt, 0.5f), [this] { JustDisplayOKButton(); });
+        });
+      });
+    });
+  });
+}
+
+void PopUpGUIManager::ShowBuyMissionPopUp(Mission* mission, PopUpCallback okCallback, PopUpCallback cancelCallback,
+                                          DisplayCallback) {
+  GreyOutBG(0.35f);
+  m_okCallback = std::move(okCallback);
+  m_cancelCallback = std::move(cancelCallback);
+  if (m_OKButton) m_OKButton->userData = mission;
+  if (m_CancelButton) m_CancelButton->userData = mission;
+  Fade(m_DefaultTitle, 0.4f);
+  K::SetText(m_DefaultSubTitle, mission ? mission->m_desc : std::string());
+  if (LocalTextManager::CurrentLanguageType() != LocalTextManager::ZorvinLanguages::English) SetFactor(m_DefaultSubTitle, 0.25f);
+  Fade(m_DefaultSubTitle, 0.4f);
+  if (m_DefaultBodyText) {
+    m_DefaultBodyText->positionFromTop(0.1f);
+    SetFactor(m_DefaultBodyText, 0.45f);
+    m_DefaultBodyText->setText(Ui("_BUY_MISSION_CONFIRMATION_"));
+  }
+  Fade(m_DefaultBodyText, 0.4f);
+  if (m_DefaultCostText) {
+    const std::string cost = PlayerData::FormatN0(mission ? mission->m_skipTokenCost : 0);
+    m_DefaultCostText->setText(cost);
+    const size_t n = m_DefaultCostText->decodedText().size();
+    const float f = n <= 4 ? 1.0f : n == 5 ? 0.92f : n == 6 ? 0.84f : n == 7 ? 0.77f : 0.0f;
+    if (f > 0.0f) SetFactor(m_DefaultCostText, 0.45f * f);
+    m_DefaultCostText->setText(cost);
+  }
+  if (m_OKButton) {
+    m_OKButton->setSpriteImage("TokenSaleButton.png");
+    m_OKButton->SetHighlightedImage("TokenSaleButtonOver.png");
+  }
+  Then(Fade(m_DefaultCostText, 0.5f), [this] { DisplayOKandCancel(); });
+}
+
+void PopUpGUIManager::ShowGameExitConfirmationPrompt(PopUpCallback CancelButtonCallback,
+                                                     PopUpCallback CheckMarkButtonCallback, DisplayCallback) {
+  m_PopupType = PopUpType::ShowGameExitConfirmation;
+  K::Hide(m_OKButton);
+  GreyOutBG(0.5f);
+  m_cancelCallback = std::move(CancelButtonCallback);
+  m_okCallback = std::move(CheckMarkButtonCallback);
+  if (m_DefaultBodyText) {
+    m_DefaultBodyText->setText(Ui("_EXIT_CONFIRMATION_PROMPT_"));
+    FitBodyTextClearOfCloseButton();
+    m_DefaultBodyText->setHidden(false);
+  }
+  // The hidden sub-text's fade only times the buttons.
+  Then(m_TokenpurchaseSubText ? X::alphaFromTo(m_TokenpurchaseSubText, 0.6f, 0.0f, 1.0f, kLinear) : nullptr,
+       [this] { DisplayCheckMarkandCancel(); });
+}
+
+void PopUpGUIManager::FitBodyTextClearOfCloseButton() {
+  UITextInstance* body = m_DefaultBodyText;
+  if (!body || !m_popUpWindow) return;
+  SetFactor(body, 0.45f);
+  std::string text = body->text();
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  body->setText(text);
+  const float limit = 0.72f * m_popUpWindow->width();
+  if (body->width() > limit) {
+    const int n = static_cast<int>(text.size());
+    const int m = n / 2;
+    int space = -1;
+    for (int i = 0; i < n && space < 0; ++i) {
+      if (m + i < n && text[static_cast<size_t>(m + i)] == ' ') space = m + i;
+      else if (m - i >= 0 && text[static_cast<size_t>(m - i)] == ' ') space = m - i;
+    }
+    if (space > 0) body->setText(text.substr(0, static_cast<size_t>(space)) + "\n" + text.substr(static_cast<size_t>(space) + 1));
+  }
+  if (body->width() > limit && body->width() > 0.0f) body->setTextScale(body->textScale() * limit / body->width());
+  body->positionFromTop(0.1f);
+}
+
+void PopUpGUIManager::ShowPurchaseOutcomeConfirmation(const std::string& PopupMessage, PopUpCallback CheckMarkButtonCallback,
+                                                      DisplayCallback) {
+  K::Hide(m_CancelButton);
+  K::Hide(m_OKButton);
+  GreyOutBG(0.5f);
+  m_okCallback = std::move(CheckMarkButtonCallback);
+  if (m_DefaultBodyText) {
+    SetFactor(m_DefaultBodyText, 0.45f);
+    m_DefaultBodyText->setText(PopupMessage);
+    UIHelper::LineBreakText(m_DefaultBodyText, (m_popUpWindow ? m_popUpWindow->width() : W()) - 0.05f * W());
+    m_DefaultBodyText->setHidden(false);
+  }
+  Then(m_TokenpurchaseSubText ? X::alphaFromTo(m_TokenpurchaseSubText, 0.6f, 0.0f, 1.0f, kLinear) : nullptr,
+       [this] { DisplayCheckMarkButton(); });
+}
+
+void PopUpGUIManager::ShowNoInternetNotificationPopup(PopUpCallback cancelCallback, DisplayCallback) {
+  K::Hide(m_OKButton);
+  K::Hide(m_CheckMarkButton);
+  GreyOutBG(0.5f);
+  m_cancelCallback = std::move(cancelCallback);
+  Fade(m_alternateCantConnectTxt, 0.6f);
+  Then(Fade(m_alternateCantConnectTitle, 0.6f), [this] { DisplayCancelButton(); });
+}
+
+void PopUpGUIManager::ShowNeedMoreTokensPopUp(const std::string&, int itemTokenCost, int itemFedoraCost,
+                                              PopUpCallback okCallback, PopUpCallback cancelCallback, DisplayCallback) {
+  K::Hide(m_OKButton);
+  K::Hide(m_CheckMarkButton);
+  GreyOutBG(0.5f);
+  m_okCallback = std::move(okCallback);
+  m_cancelCallback = std::move(cancelCallback);
+  const char* title = nullptr;
+  const char* image = nullptr;
+  if (itemTokenCost > 0) title = "_NEED_MORE_TOKENS_", image = "TokenSale";
+  else if (itemFedoraCost > 0) title = "_NEED_MORE_FEDORAS_", image = "FedoraSale";
+  if (title) {
+    K::SetText(m_notEnoughTokensTitle, Ui(title));
+    if (m_OKButton) {
+      m_OKButton->setSpriteImage(std::string(image) + "Button.png");
+      m_OKButton->SetHighlightedImage(std::string(image) + "ButtonOver.png");
+    }
+  }
+  Ptr fade = Fade(m_notEnoughTokensTitle, 0.6f);
+  if (!ms_IsInternetReachable || !ms_IsInternetReachable()) {
+    Fade(m_alternateCantConnectTxt, 0.6f);
+    Fade(m_alternateCantConnectTitle, 0.6f);
+  }
+  Then(fade, [this] { DisplayCancelButton(); });
+}
+
+void PopUpGUIManager::JustDisplayOKButton() {
+  if (m_OKButton) {
+    m_OKButton->pixelsFromBottom(10);
+    m_OKButton->setHidden(false);
+  }
+  K::Hide(m_CancelButton);
+  K::Hide(m_CheckMarkButton);
+}
+
+void PopUpGUIManager::DisplayOKandCancel() {
+  if (m_OKButton) {
+    m_OKButton->positionFromBottomRight(0.1f, 0.025f);
+    m_OKButton->setHidden(false);
+  }
+  K::Show(m_CancelButton);
+  K::Hide(m_CheckMarkButton);
+}
+
+void PopUpGUIManager::DisplayCheckMarkButton() {
+  if (!m_CheckMarkButton) return;
+  m_CheckMarkButton->positionFromBottomRight(0.1f, 0.025f);
+  m_CheckMarkButton->setHidden(false);
+}
+
+void PopUpGUIManager::DisplayCheckMarkandCancel() {
+  DisplayCheckMarkButton();
+  K::Show(m_CancelButton);
+}
+
+void PopUpGUIManager::DisplayCancelButton() { K::Show(m_CancelButton); }
+
+void PopUpGUIManager::RunOk(UIButton* pressed) {
+  if (m_okCallback) {
+    HideAll();
+    PopUpCallback cb = std::move(m_okCallback);
+    m_okCallback = nullptr;
+    cb(pressed ? pressed->userData : std::any());
+  } else {
+    engine::Log::info("Default CLick OK -- you forgot to overload this");
+  }
+}
+
+void PopUpGUIManager::onTouchUpInsideDefaultClickOkButton(UIButton* sender) {
+  K::PlayClip(AudioClipFiles::UICLICK);
+  K::SetDisabled(m_OKButton, true);
+  RunOk(sender ? sender : m_OKButton);
+  K::SetDisabled(m_OKButton, false);
+  m_PopupType = PopUpType::None;
+}
+
+void PopUpGUIManager::onTouchUpInsideCheckMarkButton(UIButton* sender) {
+  K::PlayClip(AudioClipFiles::UICLICK);
+  K::SetDisabled(m_CheckMarkButton, true);
+  RunOk(sender ? sender : m_CheckMarkButton);
+  K::SetDisabled(m_CheckMarkButton, false);
+  m_PopupType = PopUpType::None;
+}
+
+void PopUpGUIManager::onTouchUpInsideDefaultClickCancelButton(UIButton* sender) {
+  K::PlayClip(AudioClipFiles::UICLICK);
+  HideAll();
+  UIButton* from = sender ? sender : m_CancelButton;
+  if (m_cancelCallback) {
+    engine::Log::info("calling this callback: cancel");
+    PopUpCallback cb = m_cancelCallback;
+    cb(from ? from->userData : std::any());
+  } else {
+    engine::Log::info("Default CLick Cancel -- you forgot to overload this");
+  }
+  m_PopupType = PopUpType::None;
+}
+
+void PopUpGUIManager::FakeTouchUpOkButton() { onTouchUpInsideDefaultClickOkButton(nullptr); }
+void PopUpGUIManager::FakeTouchUpCancelButton() { onTouchUpInsideDefaultClickCancelButton(nullptr); }
+
+void PopUpGUIManager::ReloadStaticText() {
+  K::SetText(m_TokenpurchaseSubText, Ui("_PURCHASE_TOKEN_PACK_"));
+  K::SetText(m_missionTitle, Ui("_MISSION_COMPLETE_"));
+  K::SetText(m_badgeEarnedText, Ui("_LEVEL_PLUS_"));
+  K::SetText(m_multiplierEarnedTxt, Ui("_MULTIPLIER_PLUS_"));
+  K::SetText(m_scoreEarnedTxt, Ui("_SCORE_PLUS_"));
+  K::SetText(m_DefaultTitle, Ui("_BUY_MISSION_"));
+  K::SetText(m_DefaultBodyText, Ui("_BUY_MISSION_CONFIRMATION_"));
+  SetFactor(m_DefaultBodyText, 0.45f);
+  K::SetText(m_notEnoughTokensTitle, Ui("_NEED_MORE_TOKENS_"));
+  K::SetText(m_alternateCantConnectTxt, Ui("_CONNECT_TO_INTERNET_POPUP_"));
+  K::SetText(m_alternateCantConnectTitle, Ui("_CANNOT_ACCESS_"));
+}
+
+}  // namespace game
