@@ -29,6 +29,7 @@
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/scenes/TrackScene.h"
+#include "game/content/ContentTemplates.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPlatform.h"
@@ -80,6 +81,7 @@ void buildGameplay(engine::Scene&) {
   engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
 
   TrackScene::Build();
+  ContentTemplates::BuildGameplay();
   engine::SceneObject::create("Runner").addComponent<Runner>();
   engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
   camObj.addComponent<engine::Camera>();
