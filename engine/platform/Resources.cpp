@@ -29,6 +29,7 @@ Index& index() {
   return i;
 }
 
+
 bool inside(const fs::path& root, const fs::path& p) {
   auto r = root.lexically_normal().string();
   auto s = p.lexically_normal().string();
@@ -73,7 +74,36 @@ std::string Resources::lower(std::string_view s) {
 
 void Resources::setRoots(std::vector<fs::path> roots) {
   index().roots = std::move(roots);
+  clearCaches();
   rescan();
+}
+
+std::vector<Resources::CacheOps>& Resources::caches() {
+  static std::vector<CacheOps> c;
+  return c;
+}
+
+void Resources::registerCache(const CacheOps& ops) { caches().push_back(ops); }
+
+void Resources::clearCaches() {
+  for (const CacheOps& c : caches()) c.clear();
+}
+
+size_t Resources::releaseUnused() {
+  // A resource may hold others (a model its textures): let go until nothing more goes.
+  size_t total = 0;
+  for (;;) {
+    size_t round = 0;
+    for (const CacheOps& c : caches()) round += c.releaseUnused();
+    if (round == 0) return total;
+    total += round;
+  }
+}
+
+size_t Resources::cachedCount() {
+  size_t n = 0;
+  for (const CacheOps& c : caches()) n += c.count();
+  return n;
 }
 
 const std::vector<fs::path>& Resources::roots() { return index().roots; }
