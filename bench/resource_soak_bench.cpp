@@ -1,7 +1,8 @@
 // A long run's resource traffic: textures, sound clips and models loaded, used and let go
 // 1,000 times over. With the cache letting go of what nobody holds, memory stays flat;
 // `rss_growth_kb` is the growth of the resident set over the 1,000 rounds (after 50 rounds
-// that let the allocator settle), and `cached_after` what the cache still holds (0).
+// that let the allocator settle), `second_half_growth_kb` its growth over the last 500, and
+// `cached_after` what the cache still holds (0).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -61,11 +62,17 @@ void BM_LoadAndLetGo1000(benchmark::State& state) {
   Resources::setRoots({RR_DATA_DIR, RR_ASSET_DIR});
   for (int i = 0; i < 50; ++i) round();
   const long before = residentKb();
+  long half = 0;
   for (auto _ : state)
-    for (int i = 0; i < 1000; ++i) round();
+    for (int i = 0; i < 1000; ++i) {
+      round();
+      if (i == 499) half = residentKb();
+    }
   const long after = residentKb();
   state.counters["rss_kb"] = static_cast<double>(after);
   state.counters["rss_growth_kb"] = static_cast<double>(after - before);
+  // A leak grows as much in the second half as in the first; a settling allocator does not.
+  state.counters["second_half_growth_kb"] = static_cast<double>(after - half);
   state.counters["cached_after"] = static_cast<double>(Resources::cachedCount());
   engine::World::reset();
   Resources::clearCaches();
