@@ -18,6 +18,7 @@
 #include "game/progression/AllMissionData.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
+#include "game/run/DPath.h"
 #include "game/run/Runner.h"
 
 namespace game {
@@ -41,13 +42,14 @@ bool EffectPlaying(const engine::ParticleSystem* p) { return p && p->sceneObject
 Puffel* Puffel::The() { return s_the.findByName(); }
 
 Puffel::Puffel(const Puffel& o)
-    : engine::Cloneable<Puffel, BossPathStandIn>(o),
+    : engine::Cloneable<Puffel, PathStateMachine>(o),
       particleSystemFlashPrefab(o.particleSystemFlashPrefab),
       particleSystemBitsPrefab(o.particleSystemBitsPrefab),
       timeAttackBonusString(o.timeAttackBonusString) {}
 
 void Puffel::onCreate() {
   s_the.claim(this);
+  if (!m_TargetZorvin) m_TargetZorvin = Runner::The();
   Init();
   Subscribe(true);
   bossState = BossState::None;
@@ -113,6 +115,8 @@ int Puffel::CalculateBossDefeatedScore(float seconds) {
                                 PlayerData::PuffelPointValueMinimum);
   return static_cast<int>(std::trunc(points));
 }
+
+bool Puffel::IsCurPathCompleted() const { return CurPath() && CurPath()->IsPathCompleted(); }
 
 void Puffel::PlayRandom(std::span<const std::string> clips) {
   if (GameManager* gm = GameManager::The()) gm->PlayRandomClip(clips);
