@@ -171,6 +171,8 @@ void KrellanCruiser::AdvanceOwnTimers() {
 
 void KrellanCruiser::onUpdate() {
   if (!GameManager::The() || GameManager::m_isPaused || !GameManager::IsInGamePlay()) return;
+  // The runner is looked up afresh: a runner taken out of the scene leaves no dangling link.
+  m_TargetZorvin = Runner::The();
   AdvanceOwnTimers();
   PathUpdate();
   for (ActionState* track : {&m_AttackState, &m_TargetState, &m_TutorialState, &m_RollerState, &m_RamState, &m_ExitState})
@@ -257,6 +259,7 @@ void KrellanCruiser::MinusOffMaxWorldBoundary(float x, float z) {
 // taunts, turns onto the path and flies off.
 void KrellanCruiser::GameStartListener() {
   if (m_BossPhase != BossPhase::None) return;
+  m_TargetZorvin = Runner::The();
   transform().setRotation(m_InitialRotation);
   sceneObject().setActive(true);
   m_BossDeck = BossDeck::None;
@@ -274,7 +277,10 @@ void KrellanCruiser::GameStartListener() {
   GameEventManager::TriggerBossIntroTaunt();
 }
 
-void KrellanCruiser::TriggerIntroTaunt() { StartRotateTowardPath(kIntroTauntExit, 0.5f); }
+void KrellanCruiser::TriggerIntroTaunt() {
+  m_TargetZorvin = Runner::The();
+  StartRotateTowardPath(kIntroTauntExit, 0.5f);
+}
 
 void KrellanCruiser::OnPathMessage(PathMessages message) {
   if (message == PathMessages::FinishedRotation) {
@@ -313,6 +319,7 @@ void KrellanCruiser::OnPathEvent(EventPoint* eventPoint) {
 void KrellanCruiser::BossStartListener(MiniGameManager::BossType bossType) {
   if (bossType != MiniGameManager::BossType::KrellanCruiser) return;
   if (m_BossPhase != BossPhase::None || IsLeaving()) return;
+  m_TargetZorvin = Runner::The();
   cancelInvoke();
   sceneObject().setActive(true);
   Play(m_Animation, "IdleNormal");

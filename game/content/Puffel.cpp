@@ -125,6 +125,7 @@ void Puffel::PlayRandom(std::span<const std::string> clips) {
 void Puffel::BossStartListener(MiniGameManager::BossType bossType) {
   if (bossType != MiniGameManager::BossType::Puffel || bossState != BossState::None) return;
   sceneObject().setActive(true);
+  m_TargetZorvin = Runner::The();
   SetRotationState(BossRotationState::NoRotation);
   if (Runner* r = Runner::The()) transform().setRotation(r->transform().rotation());
   bossState = BossState::Entering;
@@ -159,6 +160,8 @@ void Puffel::GameOverListener() {
 
 void Puffel::onUpdate() {
   if (!GameManager::The() || GameManager::m_isPaused || !GameManager::IsInGamePlay()) return;
+  // The runner is looked up afresh: a runner taken out of the scene leaves no dangling link.
+  m_TargetZorvin = Runner::The();
   PathUpdate();
   switch (bossState) {
     case BossState::Entering:
