@@ -2,11 +2,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/run/Waypoint.h"
 
 namespace game {
 
 namespace {
 Runner* live() { return Runner::The(); }
+Waypoint::Lane laneOf(int lane) { return static_cast<Waypoint::Lane>(lane); }
 }  // namespace
 
 bool RunnerQuery::Exists() { return ms_StandIn || live(); }
@@ -23,24 +25,52 @@ engine::Quaternion RunnerQuery::Rotation() {
   return r ? r->transform().rotation() : engine::Quaternion{};
 }
 
-float RunnerQuery::Distance() { return ms_StandIn ? ms_StandIn->distance : 0.0f; }
+float RunnerQuery::Distance() {
+  if (ms_StandIn) return ms_StandIn->distance;
+  Runner* r = live();
+  return r ? r->m_distance : 0.0f;
+}
 
-bool RunnerQuery::IsInPowerUpMode() { return ms_StandIn && ms_StandIn->powerUpMode; }
+bool RunnerQuery::IsInPowerUpMode() {
+  if (ms_StandIn) return ms_StandIn->powerUpMode;
+  Runner* r = live();
+  return r && r->IsInPowerUpMode();
+}
 
-bool RunnerQuery::IsInEagleState() { return ms_StandIn && ms_StandIn->eagle; }
+bool RunnerQuery::IsInEagleState() {
+  if (ms_StandIn) return ms_StandIn->eagle;
+  Runner* r = live();
+  return r && r->IsInEagleState();
+}
 
-bool RunnerQuery::IsInCopterBoostState() { return ms_StandIn && ms_StandIn->copterBoost; }
+bool RunnerQuery::IsInCopterBoostState() {
+  if (ms_StandIn) return ms_StandIn->copterBoost;
+  Runner* r = live();
+  return r && r->IsInCopterBoostState();
+}
 
-float RunnerQuery::ColliderCenterY() { return ms_StandIn ? ms_StandIn->colliderCenterY : 4.0f; }
+float RunnerQuery::ColliderCenterY() {
+  if (ms_StandIn) return ms_StandIn->colliderCenterY;
+  Runner* r = live();
+  return r ? r->GetColliderCenterY() : 4.0f;
+}
 
-float RunnerQuery::PeakEagleHeight() { return ms_StandIn ? ms_StandIn->peakEagleHeight : 40.0f; }
+float RunnerQuery::PeakEagleHeight() {
+  if (ms_StandIn) return ms_StandIn->peakEagleHeight;
+  Runner* r = live();
+  return r ? r->m_PeakEagleHeight : 40.0f;
+}
 
 engine::Vector3 RunnerQuery::LaneBasePosition(int lane) {
+  if (!ms_StandIn)
+    if (Runner* r = live()) return r->CalcRunnerLaneBasePosition(laneOf(lane));
   const float offset = ms_StandIn ? ms_StandIn->laneOffset : 19.5f;
   return Position() + Rotation() * engine::Vector3{static_cast<float>(lane) * offset, 0.0f, 0.0f};
 }
 
 engine::Vector3 RunnerQuery::ObjectLaneBasePosition(const engine::Vector3& point, int lane) {
+  if (!ms_StandIn)
+    if (Runner* r = live()) return r->CalcObjectLaneBasePosition(point, laneOf(lane));
   // The lane line through the runner, at the point's depth along the runner's forward.
   const engine::Vector3 f = Forward();
   const engine::Vector3 base = LaneBasePosition(lane);
@@ -49,15 +79,19 @@ engine::Vector3 RunnerQuery::ObjectLaneBasePosition(const engine::Vector3& point
 }
 
 engine::Vector3 RunnerQuery::HalfwayCamTargetPosition() {
+  if (!ms_StandIn)
+    if (Runner* r = live()) return r->CalcHalfwayCamTargetPosition();
   return Position() + Rotation() * engine::Vector3{0.0f, 12.0f, -20.0f};
 }
 
 void RunnerQuery::SetSuperJumpTrigger(bool inside) {
   if (ms_StandIn) ms_StandIn->inSuperJumpTrigger = inside;
+  else if (Runner* r = live()) r->m_IsInSuperJumpTrigger = inside;
 }
 
 void RunnerQuery::SetJumpBoostFactor(float factor) {
   if (ms_StandIn) ms_StandIn->jumpBoostFactor = factor;
+  else if (Runner* r = live()) r->m_JumpBoostFactor = factor;
 }
 
 void RunnerQuery::SetTutorialState(Runner::TutorialState state) {
