@@ -242,6 +242,8 @@ void ScriptedTaps::drag(engine::Vector2 from, engine::Vector2 delta, int frames)
     engine::Input::injectTouchMove(src, at);
     step_();
   }
+  // The finger leaves still moving: the lift carries one more step of travel.
+  at = engine::Vector2{at.x + delta.x / static_cast<float>(n), at.y + delta.y / static_cast<float>(n)};
   engine::Input::injectTouchUp(src, at);
   step_();
 }

@@ -89,8 +89,8 @@ class ScriptedTaps {
   bool tap(const std::string& name);
   // The same on an element that has no name (another screen's), by its drawn rectangle.
   bool tap(game::UIObject* element);
-  // A finger from `from` moved by (dx, dy) pixels in `frames` equal steps, then lifted (one
-  // frame more); positions in screen pixels, origin bottom-left.
+  // A finger from `from` moved by (dx, dy) pixels in `frames` equal steps, then lifted one
+  // step further (the next frame); positions in screen pixels, origin bottom-left.
   void drag(engine::Vector2 from, engine::Vector2 delta, int frames);
   // A key pressed for one frame, then released.
   void key(engine::KeyCode k);
