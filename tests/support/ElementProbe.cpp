@@ -185,6 +185,30 @@ std::string ElementProbe::scriptTap(const std::string& name, long frame) {
 
 ScriptedTaps::ScriptedTaps(std::function<void()> step) : step_(std::move(step)) { engine::Input::ensureHook(); }
 
+ProbedElement ElementProbe::read(game::UIObject* element) { return probe(element); }
+
+bool ScriptedTaps::tap(game::UIObject* element) {
+  error_.clear();
+  if (!element) {
+    error_ = "no element";
+    return false;
+  }
+  const ProbedElement e = probe(element);
+  if (!e.visible) {
+    error_ = e.name + " is not visible";
+    return false;
+  }
+  const float s = game::UIScreen::Scale();
+  const engine::Vector2 c = e.rect.center();
+  const engine::Vector2 p{c.x * s, static_cast<float>(game::UIPlatform::pixelHeight()) - c.y * s};
+  const int64_t src = nextSource_++;
+  engine::Input::injectTouchDown(src, p);
+  step_();
+  engine::Input::injectTouchUp(src, p);
+  step_();
+  return true;
+}
+
 bool ScriptedTaps::tap(const std::string& name) {
   error_.clear();
   ElementProbe probe;
@@ -218,6 +242,8 @@ void ScriptedTaps::drag(engine::Vector2 from, engine::Vector2 delta, int frames)
     engine::Input::injectTouchMove(src, at);
     step_();
   }
+  // The finger leaves still moving: the lift carries one more step of travel.
+  at = engine::Vector2{at.x + delta.x / static_cast<float>(n), at.y + delta.y / static_cast<float>(n)};
   engine::Input::injectTouchUp(src, at);
   step_();
 }

@@ -26,6 +26,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+namespace game {
+class UIObject;
+}
+
 namespace rrtest {
 
 struct ProbedElement {
@@ -67,6 +71,8 @@ class ElementProbe {
   static std::optional<engine::Vector2> tapPoint(const std::string& name);
   // "<frame> tap X Y" for a --script file of the real binary.
   static std::string scriptTap(const std::string& name, long frame);
+  // What the probe reads of any element, named or not.
+  static ProbedElement read(game::UIObject* element);
 
  private:
   std::vector<ProbedElement> elements_;
@@ -81,8 +87,10 @@ class ScriptedTaps {
   // Touch-down on the element's centre, a frame, touch-up, a frame. False (see error())
   // when the element is missing or not visible; a disabled element is still touched.
   bool tap(const std::string& name);
-  // A finger from `from` moved by (dx, dy) pixels in `frames` equal steps, then lifted (one
-  // frame more); positions in screen pixels, origin bottom-left.
+  // The same on an element that has no name (another screen's), by its drawn rectangle.
+  bool tap(game::UIObject* element);
+  // A finger from `from` moved by (dx, dy) pixels in `frames` equal steps, then lifted one
+  // step further (the next frame); positions in screen pixels, origin bottom-left.
   void drag(engine::Vector2 from, engine::Vector2 delta, int frames);
   // A key pressed for one frame, then released.
   void key(engine::KeyCode k);

@@ -21,6 +21,8 @@
 #include "game/screens/front/StoreGUIManagerShop.h"
 #include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/PauseGUIManager.h"
+#include "game/screens/run/PopUpGUIManager.h"
 #include "game/screens/run/TolliverGUIManager.h"
 #include "game/ui/UIButton.h"
 
@@ -227,7 +229,16 @@ void GlobalGUIManager::CheckBackKey() {
   if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) return;
   if (GameManager::m_currentGameplayState == GS::GamePlay_Intro) return;
   const int s = V(m_currentMenuState);
-  if (IsAPopupActive()) return;
+  PopUpGUIManager& popUp = PopUpGUIManager::The();
+  if (popUp.isAPopupActive()) {
+    // Only the exit prompt is confirmed by the back key; any other window (a mission skip
+    // that costs tokens) is cancelled.
+    if ((s == 0 || s == 5) && popUp.m_PopupType == PopUpGUIManager::PopUpType::ShowGameExitConfirmation)
+      popUp.FakeTouchUpOkButton();
+    else
+      popUp.FakeTouchUpCancelButton();
+    return;
+  }
   if (s == 3 || s == 4) {
     ExternalButtonsGUIManager* eb = ExternalButtonsGUIManager::Existing();
     UIButton* home = eb ? eb->HomeButtonInGame() : nullptr;
@@ -235,18 +246,23 @@ void GlobalGUIManager::CheckBackKey() {
     return;
   }
   if (GameManager::IsInGamePlay()) {
-    if (s != 5) {
+    if (s == 5) {
+      PauseGUIManager::The().FakePressHomeButton();
+    } else {
       MainMenuEventManager::TriggerGoToNextMenu(MenuState::Pause_Menu);
       GameEventManager::TriggerGamePause();
     }
     return;
   }
-  if (s == 15) return;
+  if (s == 15) {
+    ContinueScreenGUIManager::The().FakeTouchUpSpeedupWindow();
+    return;
+  }
   if (s != 0) {
     MainMenuEventManager::TriggerGoToPreviousMenu();
     return;
   }
-  OnExitPromptConfirmed();
+  popUp.ShowGameExitConfirmationPrompt([](const std::any&) {}, [this](const std::any&) { OnExitPromptConfirmed(); });
 }
 
 void GlobalGUIManager::OnExitPromptConfirmed() {
