@@ -62,6 +62,29 @@ void GlobalGUIManager::onDestroy() {
   s_the.release(this);
 }
 
+void GlobalGUIManager::onStart() {
+  if (s_the.get() == this) LoadFontTexturesForCurrentLanguage();
+}
+
+void GlobalGUIManager::LoadFontTexturesForCurrentLanguage() {
+  const int lang = static_cast<int>(LocalTextManager::CurrentLanguageType());
+  const std::string suffix = lang >= 7 && lang <= 10 ? LocalTextManager::m_supportedLanguages[lang - 1] : "";
+  ReloadUITextManager(defaultText(), "tamber" + suffix, "tamber" + suffix + ".png");
+  ReloadUITextManager(defaultTextAlt(), "futura" + suffix, "futura" + suffix + ".png");
+}
+
+void GlobalGUIManager::ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName) {
+  UIToolkit* toolkit = text ? text->manager() : nullptr;
+  if (!toolkit) return;
+  const std::string atlas = configName + "Tex";
+  const std::string loaded = atlas + (UI::isHD ? (UI::instance ? UI::instance->hdExtension : std::string("2x")) : "");
+  if (toolkit->texturePackerConfigName == loaded) return;
+  toolkit->texturePackerConfigName = atlas;
+  toolkit->loadTextureAndPrepareForUse();
+  text->ReConfigureUIText(toolkit, configName, pageName, text->m_TextInstances);
+  text->updateAllTextInstances();
+}
+
 void GlobalGUIManager::InitMenuText() {
   if (!m_defaultText && m_defaultTextToolkit) m_defaultText = std::make_unique<UIText>(m_defaultTextToolkit, "tamber", "tamber.png");
   if (!m_defaultTextAlt && m_altTextToolkit)

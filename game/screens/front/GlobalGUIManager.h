@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "game/content/MiniGameManager.h"
@@ -59,6 +60,9 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   static UIText* defaultTextAlt();
   // Scales an element uniformly to the screen's width (UIScreen.width / 768 at scale factor 2).
   static void ResizeUIElementToProperAspectRatio(UIObject* element);
+  // Swaps both shared fonts to the current language's font files (Korean, Japanese, Chinese
+  // and Russian have their own); a font already on its files is left alone.
+  void LoadFontTexturesForCurrentLanguage();
 
   MainMenuEventManager::MenuState m_currentMenuState = MainMenuEventManager::MenuState::Main_Menu_Character_Select;
   MainMenuEventManager::MenuState m_lastMajorMenuState = MainMenuEventManager::MenuState::Main_Menu_Character_Select;
@@ -82,6 +86,7 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
 
  protected:
   void onCreate() override;
+  void onStart() override;
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
@@ -105,6 +110,7 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   void ShowInGameMenuElements();
   void InitMenuText();
   void FindToolkits();
+  static void ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName);
   void AddRunScreens();
 };
 

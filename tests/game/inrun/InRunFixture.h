@@ -6,6 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "game/core/GamePlay.h"
+#include "game/progression/AllItemData.h"
+#include "game/progression/AllLevelData.h"
+#include "game/progression/AllMissionData.h"
+#include "game/progression/LocalTextManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
 #include "game/screens/run/MissionsGUIManager.h"
@@ -24,6 +28,7 @@ class InRunTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
+    resetProgression();
     useGameResources();
     engine::Screen::setSize(540, 960);
     loadGameplay();
@@ -31,6 +36,14 @@ class InRunTest : public FlowTest {
   void TearDown() override {
     FlowTest::TearDown();
     game::TolliverGUIManager::ResetStatics();
+    resetProgression();
+  }
+  // Missions, levels, catalogue and texts are class-wide: each test starts from a fresh profile.
+  static void resetProgression() {
+    game::AllItemData::Reset();
+    game::AllMissionData::Reset();
+    game::AllLevelData::Reset();
+    game::LocalTextManager::Reset();
   }
   static game::GlobalGUIManager& gui() { return *game::GlobalGUIManager::The(); }
   static game::HUDGUIManager& hud() { return game::HUDGUIManager::The(); }
