@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/app/PlatformDriver.h"
 #include "engine/core/Time.h"
@@ -71,7 +72,7 @@ BENCHMARK(BM_TestSceneFrame)
 
 // Opens the window, builds a scene, runs frames while timed and closes again.
 template <class Build>
-void runScene(benchmark::State& state, Build build) {
+void runScene(benchmark::State& state, const char* name, Build build) {
   engine::LaunchOptions o;
   o.width = static_cast<int>(state.range(0));
   o.height = static_cast<int>(state.range(1));
@@ -102,6 +103,13 @@ void runScene(benchmark::State& state, Build build) {
     driver->endFrame();
   }
   glFinish();
+  // RR_BENCH_SHOT=<folder>: a picture of the last frame of each run, to look at.
+  if (const char* dir = std::getenv("RR_BENCH_SHOT")) {
+    driver->pollEvents();
+    world.runFrame(driver->frameDelta());
+    engine::Graphics::writeScreenshot(std::string(dir) + "/" + name + "_" + std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) + ".png");
+    driver->endFrame();
+  }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = static_cast<double>(engine::Graphics::lastFrameDrawCount());
   state.counters["culled"] = static_cast<double>(engine::Graphics::lastFrameCulledCount());
@@ -112,10 +120,11 @@ void runScene(benchmark::State& state, Build build) {
 
 void BM_CityFrame(benchmark::State& state) {
   size_t triangles = 0;
-  runScene(state, [&] { triangles = rrtest::CityScene::build(static_cast<int>(state.range(2))).triangles; });
+  runScene(state, "city", [&] { triangles = rrtest::CityScene::build(static_cast<int>(state.range(2))).triangles; });
   state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_CityFrame)
+    ->Args({54, 96, 12})
     ->Args({540, 960, 12})
     ->Args({1080, 1920, 12})
     ->ArgNames({"w", "h", "pieces"})

@@ -8,6 +8,7 @@ EventBase* g_head = nullptr;
 }  // namespace
 
 EventBase::~EventBase() {
+  if (cell_) *cell_ = nullptr;
   if (!registered_) return;
   for (EventBase** p = &g_head; *p; p = &(*p)->next_) {
     if (*p == this) {
@@ -16,6 +17,27 @@ EventBase::~EventBase() {
     }
   }
 }
+
+const std::shared_ptr<EventBase*>& EventBase::cell() {
+  if (!cell_) cell_ = std::make_shared<EventBase*>(this);
+  return cell_;
+}
+
+Connection& Connection::operator=(Connection&& o) noexcept {
+  if (this != &o) {
+    disconnect();
+    event_ = std::move(o.event_);
+    id_ = o.id_;
+  }
+  return *this;
+}
+
+void Connection::disconnect() {
+  if (event_ && *event_) (*event_)->disconnect(id_);
+  event_.reset();
+}
+
+bool Connection::connected() const { return event_ && *event_ && (*event_)->isConnected(id_); }
 
 void EventBase::registerSelf() {
   if (registered_) return;

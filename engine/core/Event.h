@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Lifetime.h"
 
 namespace engine {
@@ -31,9 +32,15 @@ class EventBase {
   void setDebugName(const char* n) { name_ = n; }
 
  protected:
+  friend class Connection;
   void registerSelf();
+  // The cell connections hold: this event while it lives, then null.
+  const std::shared_ptr<EventBase*>& cell();
+  virtual void disconnect(uint64_t id) = 0;
+  virtual bool isConnected(uint64_t id) const = 0;
 
  private:
+  std::shared_ptr<EventBase*> cell_;
   EventBase* next_ = nullptr;
   bool registered_ = false;
   const char* name_ = "";
@@ -47,7 +54,8 @@ class EventBase {
 // - A raise inside a listener runs to completion before the outer raise goes on.
 // - Subscribing or unsubscribing during a raise takes effect from the next raise.
 // - A listener whose owner has been destroyed (see Lifetime) is skipped, also once the
-//   owner's memory is gone and it never unsubscribed.
+//   owner's memory is gone and it never unsubscribed; its entry is dropped after the raise.
+// - subscribe(fn) returns a Connection: the listener stays while the Connection lives.
 template <class... Args>
 class Event final : public EventBase {
  public:
@@ -77,6 +85,15 @@ class Event final : public EventBase {
     add(k, lifetime, std::move(fn));
   }
   void unsubscribe(const void* owner, uintptr_t tag) { remove(Key{owner, {tag, 0}}); }
+  // A plain callable, subscribed while the returned Connection lives. With an owner it is
+  // also skipped from the owner's destroy call on (the owner usually holds the Connection).
+  [[nodiscard]] Connection subscribe(Fn fn, const Lifetime* owner = nullptr) {
+    if (!fn) return {};
+    const uint64_t id = ++nextId_;
+    add(Key{this, {id, 1}}, owner, std::move(fn));
+    listeners_.back()->id = id;
+    return Connection(cell(), id);
+  }
   void unsubscribeAll(const void* owner) {
     for (auto& l : listeners_)
       if (l->key.owner == owner && l->removed == kLive) l->removed = stamp_;
@@ -108,7 +125,7 @@ class Event final : public EventBase {
   size_t listenerCount() const override {
     size_t n = 0;
     for (const auto& l : listeners_)
-      if (l->removed == kLive) ++n;
+      if (l->removed == kLive && !(l->gone && *l->gone)) ++n;
     return n;
   }
   bool empty() const { return listenerCount() == 0; }
@@ -136,6 +153,7 @@ class Event final : public EventBase {
     Fn fn;
     uint64_t added;
     uint64_t removed;
+    uint64_t id = 0;  // for a Connection
   };
 
   template <class T>
@@ -175,11 +193,24 @@ class Event final : public EventBase {
   }
   void compact() {
     if (depth_ > 0) return;
-    std::erase_if(listeners_, [](const std::unique_ptr<Listener>& l) { return l->removed != kLive; });
+    std::erase_if(listeners_, [](const std::unique_ptr<Listener>& l) {
+      return l->removed != kLive || (l->gone && *l->gone);
+    });
+  }
+  void disconnect(uint64_t id) override {
+    for (auto& l : listeners_)
+      if (l->id == id && l->removed == kLive) l->removed = stamp_;
+    compact();
+  }
+  bool isConnected(uint64_t id) const override {
+    for (const auto& l : listeners_)
+      if (l->id == id && l->removed == kLive) return true;
+    return false;
   }
 
   std::vector<std::unique_ptr<Listener>> listeners_;
   uint64_t stamp_ = 0;
+  uint64_t nextId_ = 0;
   int depth_ = 0;
 };
 

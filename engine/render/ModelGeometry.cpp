@@ -22,12 +22,27 @@ void ModelGeometry::addTriangle(const Vector3& a, const Vector3& b, const Vector
   const Vector3 p[3] = {a, b, c};
   const Vector2 t[3] = {ta, tb, tc};
   for (int i = 0; i < 3; ++i) {
-    idx.push_back(static_cast<uint32_t>(positions_.size()));
-    positions_.push_back(p[i]);
-    normals_.push_back(n);
-    uv_.push_back(t[i]);
-    colors_.push_back(color);
+    // Triangles of one flat face share their corners; a corner of two faces is two vertices.
+    // Compared after rounding, so that corners computed along different paths still meet.
+    auto q = [](float v, float unit) { return static_cast<int32_t>(std::lround(v / unit)); };
+    const Key key{{q(p[i].x, 1e-3f), q(p[i].y, 1e-3f), q(p[i].z, 1e-3f), q(n.x, 1e-4f), q(n.y, 1e-4f), q(n.z, 1e-4f),
+                   q(t[i].x, 1e-4f), q(t[i].y, 1e-4f), q(color.r, 1e-3f), q(color.g, 1e-3f), q(color.b, 1e-3f),
+                   q(color.a, 1e-3f)}};
+    auto [it, fresh] = index_.try_emplace(key, static_cast<uint32_t>(positions_.size()));
+    if (fresh) {
+      positions_.push_back(p[i]);
+      normals_.push_back(n);
+      uv_.push_back(t[i]);
+      colors_.push_back(color);
+    }
+    idx.push_back(it->second);
   }
+}
+
+size_t ModelGeometry::KeyHash::operator()(const Key& k) const {
+  uint64_t h = 1469598103934665603ull;
+  for (int32_t x : k.v) h = (h ^ static_cast<uint32_t>(x)) * 1099511628211ull;
+  return static_cast<size_t>(h);
 }
 
 void ModelGeometry::addPart(const ModelPart& part, const Quaternion& rot, const Vector3& pos, const Color& color,

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -12,8 +15,9 @@ namespace engine {
 class Mesh;
 struct ModelPart;
 
-// Gathers model parts into one flat-shaded mesh: every triangle gets its own three vertices
-// with the face's normal, so lighting shows each facet. One index list per material slot.
+// Gathers model parts into one flat-shaded mesh: every vertex carries the normal of its face,
+// so lighting shows each facet; triangles of one flat face share vertices. One index list per
+// material slot.
 class ModelGeometry {
  public:
   // Adds `part`, coloured `color`, placed by `rotation` then `position` in the mesh's space,
@@ -21,7 +25,7 @@ class ModelGeometry {
   void addPart(const ModelPart& part, const Quaternion& rotation, const Vector3& position, const Color& color,
                int slot);
   bool empty() const { return positions_.empty(); }
-  size_t triangleCount() const { return positions_.size() / 3; }
+  size_t vertexCount() const { return positions_.size(); }
   // The mesh, with one submesh per slot up to the highest used.
   std::shared_ptr<Mesh> build() const;
 
@@ -30,6 +34,14 @@ class ModelGeometry {
                    const Color& color, int slot);
   void addArc(const ModelPart& part, const Quaternion& rotation, const Vector3& position, const Color& color, int slot);
 
+  struct Key {
+    std::array<int32_t, 12> v;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  std::unordered_map<Key, uint32_t, KeyHash> index_;
   std::vector<Vector3> positions_, normals_;
   std::vector<Vector2> uv_;
   std::vector<Color> colors_;

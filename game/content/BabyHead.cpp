@@ -17,7 +17,10 @@
 namespace game {
 
 BabyHead::BabyHead(const BabyHead& o)
-    : engine::Cloneable<BabyHead>(o), m_PowerUpChooser(o.m_PowerUpChooser), m_BabyDuration(o.m_BabyDuration) {}
+    : engine::Cloneable<BabyHead>(o),
+      m_PowerUpChooser(o.m_PowerUpChooser),
+      m_BabyDuration(o.m_BabyDuration),
+      m_HalfAnimationLength(o.m_HalfAnimationLength) {}
 
 void BabyHead::onCreate() {
   m_Animation = sceneObject().getComponent<engine::Animation>();

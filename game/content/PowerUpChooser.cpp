@@ -5,6 +5,7 @@
 #include "game/content/Fedora.h"
 #include "game/content/MiniGameManager.h"
 #include "game/content/PowerUp.h"
+#include "game/content/PowerUpFeather.h"
 #include "game/content/RunnerQuery.h"
 
 namespace game {
@@ -34,8 +35,11 @@ void PowerUpChooser::RestartSpacing() {
   ms_SpacingDistance = d;
 }
 
+// The last entry is left out while the eagle may not appear, when it is the feather.
 int PowerUpChooser::CandidateCount() const {
   const int n = static_cast<int>(m_PowerUpList.size());
+  const PowerUp* last = n > 0 ? m_PowerUpList.back() : nullptr;
+  if (!last || !last->sceneObject().getComponent<PowerUpFeather>()) return n;
   MiniGameManager* mgm = MiniGameManager::The();
   const bool eagleAllowed = mgm ? mgm->CanSpawnEaglePowerUp() : false;
   return eagleAllowed ? n : n - 1;

@@ -9,7 +9,7 @@ class PowerUp;
 
 // Decides which power-up a lane gets. The rules are shared by every chooser: nothing while
 // a power-up is running, 500 to 750 metres between choices, a fixed share for fedoras, and
-// the eagle feather (by convention the list's last entry) left out where it may not appear.
+// the eagle feather (the list's last entry) left out where it may not appear.
 class PowerUpChooser : public engine::Cloneable<PowerUpChooser> {
  public:
   // The runner has run more than the drawn spacing since the last choice, and has no

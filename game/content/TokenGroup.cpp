@@ -27,9 +27,14 @@ void TokenGroup::onCreate() {
   m_LocalOffset = transform().position();
 }
 
+// The designed offset is the template's own placement, whatever the copy's history.
 TokenGroup* TokenGroup::Take(const TokenGroup& tokenGroup) {
   CacheManager* pool = CacheManager::The();
-  return pool ? pool->Spawn(tokenGroup) : nullptr;
+  TokenGroup* g = pool ? pool->Spawn(tokenGroup) : nullptr;
+  if (!g) return nullptr;
+  if (g->m_Tokens.empty()) g->sceneObject().getComponentsInChildren(g->m_Tokens, true);
+  g->m_LocalOffset = tokenGroup.transform().localPosition();
+  return g;
 }
 
 void TokenGroup::ResetGroup() {

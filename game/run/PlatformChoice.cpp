@@ -26,7 +26,9 @@ Platform* Platform::RandomPrefab(bool allowLeftAndRights, PlatformSequence*& sel
   selectedPlatformSequence = nullptr;
   foundPlatformSequence = false;
   if (ObstacleSelector* sel = FindObstacleSelector()) {
-    if (sel->m_ShouldPlayAllSequences && !ms_IsFinalObstacleSequence && !ms_HasSpawnedAllTutorialSequences)
+    // A selector without sequences never starts its last one: it cannot hold the piece.
+    if (sel->m_ShouldPlayAllSequences && !sel->m_ObstacleSequence.empty() && !ms_IsFinalObstacleSequence &&
+        !ms_HasSpawnedAllTutorialSequences)
       return this;
   }
   if (IsBossPlatform()) return ChooseBossPlatform();

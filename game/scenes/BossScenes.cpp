@@ -1,5 +1,6 @@
 #include "game/scenes/BossScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/BossSoundHandler.h"
 #include "game/content/BossWeapon.h"
@@ -83,6 +85,28 @@ engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
   return o;
 }
 
+// The object at the slash path below `root`, made (empty) where the model lacks it.
+engine::SceneObject& Ensure(engine::SceneObject& root, std::string_view path) {
+  engine::SceneObject* at = &root;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string name(path.substr(start, end - start));
+    engine::Transform* t = at->transform().find(name);
+    at = t ? &t->sceneObject() : &engine::SceneObject::create(name, at);
+    start = end + 1;
+  }
+  return *at;
+}
+
+// The model's objects as a new root of the scene, or an empty object of that name when the
+// model file is missing (logged by the loader).
+engine::SceneObject& ModelRoot(const char* family, const char* name) {
+  auto model = engine::Model::load(std::string("Models/") + family + "/" + name);
+  if (model->empty()) return engine::SceneObject::create(name);
+  return model->instantiate(nullptr);
+}
+
 engine::ParticleSystem& AddEffect(engine::SceneObject& o, engine::Color start, engine::Color end, float speed,
                                   float lifetime, float size, float rate, float cone, bool loop) {
   auto& p = o.addComponent<engine::ParticleSystem>();
@@ -116,6 +140,7 @@ void BuildStreamTemplate(const char* name, engine::Color colour) {
 void BuildTemplatesOnce() {
   if (!engine::TemplateLibrary::has("Vosk")) {
     engine::SceneObject& vosk = engine::TemplateLibrary::create("Vosk");
+    if (auto model = engine::Model::load("Models/Bosses/Vosk"); !model->empty()) model->instantiate(&vosk);
     AddAnimation(vosk, "Vosk",
                  {{"BossIdle", 2.0f, WrapMode::Loop}, {"BossPressButton", 0.9f, WrapMode::Once}, {"BossReact", 0.5f, WrapMode::Once}});
   }
@@ -146,26 +171,21 @@ BossPathStandIn::NamedPath Path(const char* name, float seconds, std::vector<eng
 
 void BuildCruiser() {
   // Ahead of the runner and above the roofs, facing back at it.
-  engine::SceneObject& boss = engine::SceneObject::create("KrellanCruiser");
-  boss.transform().setPosition({0.0f, 32.0f, 115.0f});
+  engine::SceneObject& boss = ModelRoot("Bosses", "KrellanCruiser");
+  boss.transform().setPosition({0.0f, 16.0f, 115.0f});
   auto& anim = AddAnimation(boss, "KrellanCruiser", CruiserClips());
   for (const auto& name : AttackClipNames()) {
     const bool loop = name.ends_with("Loop");
     anim.addClip(LoadClip("KrellanCruiser", name, loop ? 1.0f : 0.5f, loop ? WrapMode::Loop : WrapMode::Once), name);
   }
-  engine::SceneObject& root = Child(boss, "R:S:Root_Joint");
-  engine::SceneObject& main = Child(root, "R:S:Main_Joint");
-  engine::SceneObject& upper = Child(main, "R:S:Upper_Joint", {0.0f, 6.0f, 0.0f});
-  Child(upper, "VoskParent", {0.0f, 2.0f, 2.0f});
-  Child(main, "R:S:Target_Joint", {0.0f, -4.0f, -6.0f});
-  engine::SceneObject& armL = Child(main, "R:S:ArmL_Joint", {-14.0f, -2.0f, 0.0f});
-  engine::SceneObject& armR = Child(main, "R:S:ArmR_Joint", {14.0f, -2.0f, 0.0f});
-  engine::SceneObject& attachL = Child(armL, "StreamAttachL", {0.0f, -3.0f, -8.0f});
-  engine::SceneObject& attachR = Child(armR, "StreamAttachR", {0.0f, -3.0f, -8.0f});
-  engine::SceneObject& meshes = Child(boss, "R:S:Mesh");
-  Child(meshes, "R:S:spinny");
-  for (const char* m : {"R:S:FireMeshL", "R:S:FireMeshR", "R:S:IceMeshL", "R:S:IceMeshR", "R:S:WaterMeshL", "R:S:WaterMeshR"})
-    Child(meshes, m);
+  const std::string main = "R:S:Root_Joint/R:S:Main_Joint";
+  Ensure(boss, main + "/R:S:Upper_Joint/VoskParent");
+  Ensure(boss, main + "/R:S:Target_Joint");
+  engine::SceneObject& attachL = Ensure(boss, main + "/R:S:ArmL_Joint/StreamAttachL");
+  engine::SceneObject& attachR = Ensure(boss, main + "/R:S:ArmR_Joint/StreamAttachR");
+  for (const char* m : {"R:S:spinny", "R:S:FireMeshL", "R:S:FireMeshR", "R:S:IceMeshL", "R:S:IceMeshR", "R:S:WaterMeshL",
+                        "R:S:WaterMeshR"})
+    Ensure(boss, std::string("R:S:Mesh/") + m);
   auto& flash = AddEffect(Child(boss, "DeathFlash"), {1, 1, 0.9f, 1}, {1, 0.6f, 0.2f, 0}, 0.0f, 0.4f, 40.0f, 0.0f, 180.0f, false);
   flash.bursts.push_back({0.0f, 4});
   auto& poof = AddEffect(Child(boss, "DeathSmoke"), {0.35f, 0.35f, 0.38f, 0.9f}, {0.2f, 0.2f, 0.2f, 0}, 12.0f, 2.5f, 10.0f,
@@ -190,15 +210,13 @@ void BuildCruiser() {
 }
 
 void BuildPuffel() {
-  engine::SceneObject& boss = engine::SceneObject::create("Puffel");
-  boss.transform().setPosition({0.0f, 28.0f, 100.0f});
-  engine::SceneObject& mesh = Child(boss, "PuffelMesh");
-  AddAnimation(mesh, "Puffel", {{"PuffelIdle", 3.0f, WrapMode::Loop}});
-  engine::SceneObject& target = Child(mesh, "TargetToShootAt", {0.0f, -2.0f, -9.0f});
+  engine::SceneObject& boss = ModelRoot("Bosses", "Puffel");
+  boss.transform().setPosition({0.0f, 30.0f, 100.0f});
+  AddAnimation(Ensure(boss, "PuffelMesh"), "Puffel", {{"PuffelIdle", 3.0f, WrapMode::Loop}});
+  engine::SceneObject& target = Ensure(boss, "PuffelMesh/TargetToShootAt");
   AddAnimation(target, "Puffel", {{"PuffelShowTarget", 0.6f, WrapMode::Once}});
   target.setActive(false);
-  engine::SceneObject& rope = Child(mesh, "Rope", {0.0f, -12.0f, 0.0f});
-  AddAnimation(rope, "Puffel", {{"RopeSwing", 2.4f, WrapMode::Loop}});
+  AddAnimation(Ensure(boss, "PuffelMesh/Rope"), "Puffel", {{"RopeSwing", 2.4f, WrapMode::Loop}});
   auto& puffel = boss.addComponent<Puffel>();
   puffel.particleSystemFlashPrefab = engine::TemplateLibrary::get("PuffelFlash");
   puffel.particleSystemBitsPrefab = engine::TemplateLibrary::get("PuffelBits");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/core/Weak.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIObject.h"
 
@@ -77,7 +78,9 @@ engine::Routine UIAnimation::animate() {
     list.push_back(self);
   }
   startTime = now();
-  while (_running && sprite) {
+  // The tween belongs to its object: once the object is destroyed nothing more happens.
+  const engine::Weak<UIObject> alive(object);
+  while (_running && sprite && alive) {
     const float t_now = now();
     // A zero-length tween jumps to its target instead of dividing by zero.
     const float t = duration > 0.0f ? std::clamp((t_now - startTime) / duration, 0.0f, 1.0f) : 1.0f;
@@ -97,6 +100,7 @@ engine::Routine UIAnimation::animate() {
     }
     _running = false;
   }
+  if (object && !alive) co_return;
   if (sprite) {
     auto it = _spriteAnimations.find(sprite);
     if (it != _spriteAnimations.end()) {

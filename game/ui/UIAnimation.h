@@ -16,7 +16,8 @@ class UIObject;
 enum class UIAnimationProperty { Position = 0, Scale = 1, EulerAngles = 2, Alpha = 3, Color = 4 };
 
 // A one-property tween of a UI object. At most one tween per (object, property) runs:
-// starting another ends the older one at its next step (its onComplete still runs).
+// starting another ends the older one at its next step (its onComplete still runs). A tween
+// belongs to its object: when the object is destroyed the tween ends without its onComplete.
 class UIAnimation : public std::enable_shared_from_this<UIAnimation> {
  public:
   using Ease = Easing::Function;

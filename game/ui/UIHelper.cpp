@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/core/Weak.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "game/ui/LegacyGUITexture.h"
@@ -75,12 +76,12 @@ engine::Routine UIHelper::AnimateLettersWithPaging(float letterTick, float pageT
     if (onDone) onDone(false);
     co_return;
   }
-  auto alive = txt->handle();
+  const engine::Weak<UITextInstance> alive(txt);
   const std::string full = txt->text();
   txt->setText("");
   int lines = 1;
   // Writes go to the registered text only while it is still registered and alive.
-  auto target = [&]() -> UITextInstance* { return *alive && m_animateTextInstance == txt ? txt : nullptr; };
+  auto target = [&]() -> UITextInstance* { return alive && m_animateTextInstance == txt ? txt : nullptr; };
   for (size_t i = 0; i < full.size();) {
     // One character at a time: a UTF-8 sequence is never cut.
     const size_t n = engine::Utf8::characterLength(full, i);
@@ -270,14 +271,14 @@ engine::Routine UIHelper::TextNumberGrowAnimAction(int numStart, int numEnd, std
     if (onDone) onDone(false);
     co_return;
   }
-  auto alive = txt->handle();
+  const engine::Weak<UITextInstance> alive(txt);
   long long inc = static_cast<long long>(std::trunc(static_cast<double>(numEnd - static_cast<long long>(numStart)) * 0.015));
   if (inc < 1) inc = 1;
   engine::Log::info("NumInc: " + std::to_string(inc));
   long long cur = numStart;
   while (cur < numEnd) {
     cur = std::min<long long>(cur + inc, numEnd);  // 64-bit: no overflow near INT_MAX
-    if (!*alive) break;
+    if (!alive) break;
     txt->setText(FormatN0(cur));
     co_await engine::NextFrame{};
   }

@@ -56,6 +56,7 @@ UIObject::~UIObject() {
 void UIObject::destroyClient() {
   if (destroyed_) return;
   destroyed_ = true;
+  markDestroyed();
   *handle_ = nullptr;
   leaveParentList();
   UIAnimation::cancelAllFor(this);

@@ -36,7 +36,7 @@ class UIElement : public engine::Cloneable<UIElement> {
 // A node of the 2D UI: its own scene object below the UI root, a transform, an optional
 // parent UI object and an anchoring record that positions it against the parent or the
 // safe area. Elements are made with create<T>() and destroyed through their manager.
-class UIObject {
+class UIObject : public engine::Lifetime {
  public:
   template <class T, class... A>
   static T* create(A&&... args) {

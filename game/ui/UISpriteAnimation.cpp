@@ -1,5 +1,6 @@
 #include "game/ui/UISpriteAnimation.h"
 
+#include "engine/core/Weak.h"
 #include "game/ui/UISprite.h"
 
 namespace game {
@@ -8,7 +9,7 @@ UISpriteAnimation::UISpriteAnimation(float ft, std::vector<UIUVRect> frames) : f
 
 engine::Routine UISpriteAnimation::play(std::shared_ptr<UISpriteAnimation> anim, UISprite* sprite, int loopCount) {
   if (!sprite) co_return;
-  std::shared_ptr<UIObject*> alive = sprite->handle();
+  const engine::Weak<UISprite> alive(sprite);
   const UIUVRect saved = sprite->uvFrame();
   const int n = static_cast<int>(anim->uvRects.size());
   int i = 0;
@@ -19,7 +20,7 @@ engine::Routine UISpriteAnimation::play(std::shared_ptr<UISpriteAnimation> anim,
     co_return;
   }
   while (true) {
-    if (!*alive) co_return;  // the sprite went away
+    if (!alive) co_return;  // the sprite went away
     if (!(loopCount > 0 || loopCount == -1)) {
       anim->_isPlaying = false;
       sprite->setUvFrame(saved);
@@ -33,7 +34,7 @@ engine::Routine UISpriteAnimation::play(std::shared_ptr<UISpriteAnimation> anim,
     }
     sprite->setUvFrame(anim->uvRects[static_cast<size_t>(i)]);
     co_await engine::WaitForSeconds{anim->frameTime};
-    if (!*alive) co_return;
+    if (!alive) co_return;
     if (!anim->_isPlaying) {
       sprite->setUvFrame(saved);
       co_return;
@@ -42,3 +43,4 @@ engine::Routine UISpriteAnimation::play(std::shared_ptr<UISpriteAnimation> anim,
 }
 
 }  // namespace game
+

@@ -127,7 +127,8 @@ TEST(StandAloneTextures, ExistWithTheirLayoutSizes) {
 }
 
 TEST(ContactSheets, ShowEveryAtlasAndFontPage) {
-    std::vector<std::string> pages = {"MenuAtlas2x", "HudAtlas2x", "Textures", "Rig"};
+    // The rig is on Models_Characters (see ModelContactSheets).
+    std::vector<std::string> pages = {"MenuAtlas2x", "HudAtlas2x", "Textures"};
     for (const auto& f : fontNames()) pages.push_back(f + "Tex2x");
     for (const auto& p : pages) EXPECT_TRUE(pngSize(assetDir() / "ContactSheets" / (p + ".png"))) << p;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -50,6 +51,21 @@ TEST_F(ModelFiles, TheRunnerRigKeepsItsJointPathsAndCostumes) {
                                  "CHAR:AUX"})
             EXPECT_NE(root.transform().find(path), nullptr) << costume << ": " << path;
         engine::SceneObject::destroy(&root);
+    }
+}
+
+TEST(ModelContactSheets, EachFamilyHasItsSheetUnlessTheBuildHadNoXvfb) {
+    const std::string list = readFile(assetDir() / "ContactSheets" / "Models.txt");
+    ASSERT_FALSE(list.empty()) << "ContactSheets/Models.txt is missing";
+    if (list.starts_with("skipped")) GTEST_SKIP() << list;
+    std::set<std::string> families = {"Characters"};  // the rig draws with the characters
+    for (const auto& e : fs::directory_iterator(assetDir() / "Models"))
+        if (e.is_directory()) families.insert(e.path().filename().string());
+    for (const auto& f : families) {
+        const auto size = pngSize(assetDir() / "ContactSheets" / ("Models_" + f + ".png"));
+        ASSERT_TRUE(size) << f;
+        EXPECT_GE(size->w, 720) << f;
+        EXPECT_NE(list.find("Models_" + f + ".png"), std::string::npos) << f;
     }
 }
 

@@ -42,12 +42,12 @@ std::shared_ptr<Model> roofModel(int variant) {
     for (int k = 0; k < 5; ++k) {
       const float z = 12.0f + 24.0f * static_cast<float>(k);
       parts.push_back(part("vent" + s + std::to_string(k), "cylinder", {2.5f, 4, 2.5f}, {side * 25.5f, 2, z}, "metal", 24));
-      parts.push_back(part("cap" + s + std::to_string(k), "sphere", {3, 2, 3}, {side * 25.5f, 4.2f, z}, "metal", 16));
+      parts.push_back(part("cap" + s + std::to_string(k), "sphere", {3, 2, 3}, {side * 25.5f, 4.2f, z}, "metal", 10));
       parts.push_back(part("ac" + s + std::to_string(k), "box", {3, 3, 4}, {side * 25.5f, 1.5f, z + 10}, "metal"));
     }
   }
   parts.push_back(part("tank", "cylinder", {10, 12, 10}, {-35, 8, 90}, "wood", 32));
-  parts.push_back(part("tankRoof", "capsule", {10, 6, 10}, {-35, 14, 90}, "wood", 32));
+  parts.push_back(part("tankRoof", "capsule", {10, 6, 10}, {-35, 14, 90}, "wood", 24));
   for (int k = 0; k < 4; ++k)
     parts.push_back(part("leg" + std::to_string(k), "box", {0.8f, 4, 0.8f},
                          {-35 + (k % 2 ? 3.5f : -3.5f), 0, 90 + (k / 2 ? 3.5f : -3.5f)}, "metal"));

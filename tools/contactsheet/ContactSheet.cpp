@@ -1,6 +1,7 @@
 // Writes a contact sheet PNG for every atlas in an asset folder, for people to look at:
 // each frame in a labelled cell; for a font atlas, the page and sample lines set with the
-// font's own glyph table; the stand-alone textures; the character rig at rest.
+// font's own glyph table; the stand-alone textures. (Models have sheets of their own, drawn by
+// the game's renderer: see tools/modelsheet.)
 //
 //   contactsheet <assetDir> <outDir> [sample text file]
 
@@ -202,80 +203,6 @@ bool fontSheet(const std::string& base, cairo_surface_t* page, const std::string
     return ok;
 }
 
-
-// The character rig at rest, front and side, once per palette: boxes, spheres, capsules and
-// cylinders seen along an axis, painted far to near.
-bool rigSheet(const nlohmann::json& rig, const fs::path& out) {
-    std::map<std::string, std::array<double, 3>> world;
-    for (const auto& j : rig.value("joints", nlohmann::json::array())) {
-        const std::string parent = j.value("parent", "");
-        const std::string path = parent.empty() ? j.value("name", "") : parent + "/" + j.value("name", "");
-        const auto pos = j.value("position", std::vector<double>{0, 0, 0});
-        std::array<double, 3> w = world.count(parent) ? world[parent] : std::array<double, 3>{0, 0, 0};
-        for (int k = 0; k < 3 && k < static_cast<int>(pos.size()); ++k) w[static_cast<size_t>(k)] += pos[static_cast<size_t>(k)];
-        world[path] = w;
-    }
-    const auto palettes = rig.value("palettes", nlohmann::json::object());
-    const int view = 260, scale = 28;
-    const int W = 2 * view * static_cast<int>(std::max<size_t>(1, palettes.size())), H = view + 60;
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
-    cairo_t* cr = cairo_create(sheet);
-    cairo_set_source_rgb(cr, 0.18, 0.2, 0.27);
-    cairo_paint(cr);
-    label(cr, "Models/Runner (front and side, at rest)", 16, 34, 22, 1, 1, 1);
-    int slot = 0;
-    for (const auto& [model, colours] : palettes.items()) {
-        for (int side = 0; side < 2; ++side, ++slot) {
-            const double ox = slot * view + view / 2.0, oy = 60 + view - 16;
-            struct Shape { double depth; std::function<void()> draw; };
-            std::vector<Shape> shapes;
-            for (const auto& part : rig.value("parts", nlohmann::json::array())) {
-                const auto& w = world[part.value("joint", "")];
-                const auto off = part.value("offset", std::vector<double>{0, 0, 0});
-                const auto size = part.value("size", std::vector<double>{1, 1, 1});
-                if (off.size() < 3 || size.size() < 3) continue;
-                const double px = w[0] + off[0], py = w[1] + off[1], pz = w[2] + off[2];
-                const double sx = side ? pz : -px, sw = side ? size[2] : size[0];
-                const double depth = side ? px : pz;
-                const std::string shape = part.value("shape", "box");
-                const std::string colour = colours.value(part.value("color", ""), "#ff00ff");
-                unsigned r = 255, g = 0, b = 255;
-                std::sscanf(colour.c_str(), "#%02x%02x%02x", &r, &g, &b);
-                const double cx = ox + sx * scale, cy = oy - py * scale, hw = sw * scale / 2, hh = size[1] * scale / 2;
-                shapes.push_back({depth, [=]() {
-                    if (shape == "sphere") {
-                        cairo_save(cr);
-                        cairo_translate(cr, cx, cy);
-                        cairo_scale(cr, std::max(0.5, hw), std::max(0.5, hh));
-                        cairo_arc(cr, 0, 0, 1, 0, 6.2832);
-                        cairo_restore(cr);
-                    } else {
-                        const double rad = shape == "capsule" ? std::min(hw, hh) : shape == "cylinder" ? 2 : 3;
-                        cairo_new_sub_path(cr);
-                        cairo_arc(cr, cx + hw - rad, cy - hh + rad, rad, -1.5708, 0);
-                        cairo_arc(cr, cx + hw - rad, cy + hh - rad, rad, 0, 1.5708);
-                        cairo_arc(cr, cx - hw + rad, cy + hh - rad, rad, 1.5708, 3.1416);
-                        cairo_arc(cr, cx - hw + rad, cy - hh + rad, rad, 3.1416, 4.7124);
-                        cairo_close_path(cr);
-                    }
-                    cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0);
-                    cairo_fill_preserve(cr);
-                    cairo_set_source_rgb(cr, 0.13, 0.15, 0.24);
-                    cairo_set_line_width(cr, 1.5);
-                    cairo_stroke(cr);
-                }});
-            }
-            std::stable_sort(shapes.begin(), shapes.end(), [](const Shape& a, const Shape& b) { return a.depth < b.depth; });
-            for (const auto& sh : shapes) sh.draw();
-            label(cr, model + (side ? " side" : " front"), slot * view + 12, H - 8, 14, 0.95, 0.95, 0.8);
-        }
-    }
-    cairo_destroy(cr);
-    const bool ok = tools::writePng(sheet, out.string());
-    cairo_surface_destroy(sheet);
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -355,11 +282,6 @@ int main(int argc, char** argv) {
         else ++errors;
     }
     for (auto& f : frames) cairo_surface_destroy(f.source);
-    if (fs::exists(in / "Models" / "Runner.json")) {
-        const auto rig = nlohmann::json::parse(readAll(in / "Models" / "Runner.json"), nullptr, false);
-        if (!rig.is_discarded() && rigSheet(rig, outDir / "Rig.png")) index += "Rig.png\n";
-        else ++errors;
-    }
     if (!tools::writeText((outDir / "index.txt").string(), index)) ++errors;
     return errors ? 1 : 0;
 }

@@ -29,7 +29,8 @@ out vec2 vUV;
 out vec4 vColor;
 out float vFogDepth;
 #if LIT
-out vec3 vNormal;
+// Flat: one normal per face (its last vertex's), which is what gives the faceted look.
+flat out vec3 vNormal;
 #endif
 void main() {
   vec4 w = aModel * vec4(aPos, 1.0);
@@ -52,7 +53,7 @@ in vec2 vUV;
 in vec4 vColor;
 in float vFogDepth;
 #if LIT
-in vec3 vNormal;
+flat in vec3 vNormal;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;

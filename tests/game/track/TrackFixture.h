@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/run/Scenery.h"
 #include "game/scenes/TrackKit.h"
 #include "tests/game/core/FlowFixture.h"
+#include "tests/support/MathExpect.h"
 
 namespace rrtest {
 
@@ -55,8 +57,19 @@ class TrackTest : public FlowTest {
     return game::TrackKit::BuildFromResources();
   }
 
+  // A kit from a small table: `pieces` is the JSON list of pieces, the first one starts runs.
+  game::TrackKit::Result kitOf(const std::string& pieces, const std::string& extra = "") {
+    return game::TrackKit::Build("{\"platformCount\": 6, \"recycleOffset\": 250, " + extra + "\"pieces\": " + pieces + "}",
+                                 "pieces.json");
+  }
+  static game::Platform* templateOf(const std::string& name) {
+    engine::SceneObject* t = engine::TemplateLibrary::get(name);
+    return t ? t->getComponent<game::Platform>() : nullptr;
+  }
+
   // The streamer with a kit's start piece and counts, loaded (one frame run).
-  game::PlatformManager& startTrack(const game::TrackKit::Result& kit, int count = 0) {
+  game::PlatformManager& startTrack(const game::TrackKit::Result& kit, int count = 0,
+                                    const std::function<void()>& beforeLoad = {}) {
     auto& o = engine::SceneObject::create("PlatformManager");
     pm = &o.addComponent<game::PlatformManager>();
     pm->m_PlatformCount = count > 0 ? count : kit.platformCount;
@@ -65,6 +78,7 @@ class TrackTest : public FlowTest {
     runnerObj = &engine::SceneObject::create("Runner");
     runnerObj->addComponent<game::Runner>();
     step();
+    if (beforeLoad) beforeLoad();
     pm->LoadPlatformPrefabs();
     game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::GamePlay_Action;
     return *pm;

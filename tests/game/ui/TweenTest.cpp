@@ -123,8 +123,25 @@ TEST_F(UITweenTest, TweensOfADestroyedObjectStop) {
   s->destroy();
   EXPECT_TRUE(game::UIAnimation::_spriteAnimations.empty());
   runFor(0.2);  // the freed sprite is never written
-  EXPECT_EQ(done, 1);
+  EXPECT_EQ(done, 0) << "nothing of a tween runs once its object is gone";
   EXPECT_EQ(a->sprite, nullptr);
+}
+
+// Destroyed from inside the routine pass (by another tween's callback), mid-tween: the
+// tween of the destroyed sprite neither writes nor calls back, in that pass or later.
+TEST_F(UITweenTest, ASpriteDestroyedDuringTheTweenPassIsLeftAlone) {
+  auto& tk = buildUI();
+  game::UISprite* first = tk.addSprite("x.png", 0, 0);
+  game::UISprite* second = tk.addSprite("x.png", 0, 0);
+  int secondDone = 0;
+  auto quick = X::alphaTo(first, 0.1f, 0.0f, Easing::Linear::easeInOut);
+  quick->onComplete = [&] { second->destroy(); };
+  auto slow = X::positionTo(second, 1.0f, {100, 0, 1}, Easing::Linear::easeInOut);
+  slow->onComplete = [&] { ++secondDone; };
+  runFor(1.5);
+  EXPECT_EQ(secondDone, 0);
+  EXPECT_FALSE(slow->running());
+  EXPECT_TRUE(game::UIAnimation::_spriteAnimations.empty());
 }
 
 }  // namespace

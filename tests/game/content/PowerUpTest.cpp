@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/content/DoubleScoreMultiplier.h"
+#include "game/content/Fedora.h"
+#include "game/content/InvincibilityPowerup.h"
+#include "game/content/MiniGameManager.h"
+#include "game/content/PowerUpFeather.h"
+#include "game/content/PowerUpMagneticTokens.h"
+#include "game/core/GameEventManager.h"
+#include "tests/game/content/ContentFixture.h"
+#include "tests/game/core/FlowFixture.h"
+#include "tests/support/MathExpect.h"
+
+namespace {
+
+using engine::SceneObject;
+using game::PowerUp;
+using game::PowerUpChooser;
+using MG = game::MiniGameManager::MiniGameNames;
+
+class PowerUpTest : public rrtest::ContentTest {
+ protected:
+  void SetUp() override {
+    ContentTest::SetUp();
+    fedora = &makeTemplate<game::Fedora>("Fedora");
+    mult = &makeTemplate<game::DoubleScoreMultiplier>("Multiplier");
+    inv = &makeTemplate<game::InvincibilityPowerup>("Invincibility");
+    magnet = &makeTemplate<game::PowerUpMagneticTokens>("Magnet");
+    feather = &makeTemplate<game::PowerUpFeather>("Feather");
+    chooser.m_PowerUpList = {fedora, mult, inv, magnet, feather};
+    mgm = &SceneObject::create("MiniGameManager").addComponent<game::MiniGameManager>();
+    mgm->m_DistanceToNextMiniGameMin.fill(1000.0f);
+    mgm->m_DistanceToNextMiniGameMax.fill(1000.0f);
+    mgm->GameStartListener();
+  }
+  PowerUp *fedora, *mult, *inv, *magnet, *feather;
+  PowerUpChooser chooser;
+  game::MiniGameManager* mgm = nullptr;
+};
+
+TEST_F(PowerUpTest, TheChooserWeighsFedorasAndLeavesTheFeatherOutWhereItMayNotAppear) {
+  struct Case {
+    float fedoraPct;
+    float runnerDistance;  // metres into the 1000 m rooftop stretch; past 800 the eagle is out
+    float draw;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {5, 0, 0.0f, "Fedora"},          {5, 0, 4.99f, "Fedora"},        {5, 0, 5.0f, "Multiplier"},
+      {5, 0, 28.74f, "Multiplier"},    {5, 0, 28.76f, "Invincibility"}, {5, 0, 76.26f, "Feather"},
+      {5, 0, 100.0f, "Feather"},       {5, 900, 5.0f, "Multiplier"},   {5, 900, 36.67f, "Invincibility"},
+      {5, 900, 68.4f, "Magnet"},       {5, 900, 100.0f, "Magnet"},     {0, 0, 0.0f, "Multiplier"},
+      {100, 0, 99.9f, "Fedora"},
+  };
+  for (const Case& c : cases) {
+    runner.distance = c.runnerDistance;
+    PowerUp* p = chooser.ChooseForDraw(c.fedoraPct, c.draw);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->sceneObject().name(), c.expected) << c.fedoraPct << " " << c.runnerDistance << " " << c.draw;
+  }
+}
+
+TEST_F(PowerUpTest, ListsWithoutOrWithSeveralFedorasShareTheRestEvenly) {
+  PowerUpChooser noFedora;
+  noFedora.m_PowerUpList = {mult, inv, magnet, feather};
+  runner.distance = 900;  // no eagle: three candidates share 100
+  EXPECT_EQ(noFedora.ChooseForDraw(5, 33.0f), mult);
+  EXPECT_EQ(noFedora.ChooseForDraw(5, 34.0f), inv);
+  EXPECT_EQ(noFedora.ChooseForDraw(5, 67.0f), magnet);
+  PowerUpChooser onlyFeather;
+  onlyFeather.m_PowerUpList = {feather};
+  EXPECT_EQ(onlyFeather.ChooseForDraw(5, 50.0f), nullptr);  // the eagle is out: nothing
+  EXPECT_EQ(PowerUpChooser{}.ChooseRandom(5), nullptr);
+}
+
+TEST_F(PowerUpTest, TheEagleIsOutsideTheRooftopNever) {
+  mgm->MoveToMiniGameDebug(MG::Rooftop, MG::Rooftop);
+  while (game::MiniGameManager::RetrieveMiniGameCur() == MG::Rooftop) mgm->MoveToNextMiniGame();
+  for (float draw : {0.0f, 50.0f, 99.0f, 100.0f}) EXPECT_NE(chooser.ChooseForDraw(5, draw), feather) << draw;
+}
+
+TEST_F(PowerUpTest, SpacingHoldsBetweenChoicesAndRestartsWithEachRun) {
+  EXPECT_FALSE(PowerUpChooser::CanSpawnPowerUp());  // not moved yet
+  runner.distance = 1;
+  EXPECT_TRUE(PowerUpChooser::CanSpawnPowerUp());
+  chooser.ChooseRandom(5);
+  EXPECT_FALSE(PowerUpChooser::CanSpawnPowerUp());
+  runner.distance = 500;
+  EXPECT_FALSE(PowerUpChooser::CanSpawnPowerUp());
+  runner.distance = 752;
+  EXPECT_TRUE(PowerUpChooser::CanSpawnPowerUp());
+  runner.powerUpMode = true;
+  EXPECT_FALSE(PowerUpChooser::CanSpawnPowerUp());
+  runner.powerUpMode = false;
+  // Late in one run a choice is made; the next run starts from 0 and may get a power-up at once.
+  runner.distance = 5000;
+  chooser.ChooseRandom(5);
+  game::GameEventManager::TriggerGameStart();
+  runner.distance = 10;
+  EXPECT_TRUE(PowerUpChooser::CanSpawnPowerUp());
+}
+
+TEST_F(PowerUpTest, EachKindRaisesItsEventOnContactWithinTheRadius) {
+  struct Case {
+    PowerUp* tmpl;
+    engine::EventBase* event;
+    bool stays;  // still active after the contact
+  };
+  rrtest::EventLog events;
+  events.watch(game::GameEventManager::FedoraHit);
+  events.watch(game::GameEventManager::CollectScoreMultiplier);
+  events.watch(game::GameEventManager::CollectInvincibility);
+  events.watch(game::GameEventManager::PowerUpMagnetOn);
+  events.watch(game::GameEventManager::PowerUpFeatherOnEvents);
+  const Case cases[] = {{fedora, &game::GameEventManager::FedoraHit, false},
+                        {mult, &game::GameEventManager::CollectScoreMultiplier, false},
+                        {inv, &game::GameEventManager::CollectInvincibility, false},
+                        {magnet, &game::GameEventManager::PowerUpMagnetOn, false},
+                        {feather, &game::GameEventManager::PowerUpFeatherOnEvents, false}};
+  SceneObject& piece = makePiece();
+  for (const Case& c : cases) {
+    events.reset();
+    PowerUp* p = PowerUp::Spawn(*c.tmpl, piece.transform(), 19.5f, 0, 0.0f, 10.0f);  // exactly 10 away
+    ASSERT_NE(p, nullptr);
+    step();
+    EXPECT_TRUE(events.names().empty()) << c.tmpl->sceneObject().name();
+    p->transform().setPosition({0, 0, 9.99f});
+    step();
+    EXPECT_EQ(events.count(c.event->debugName()), 1u) << c.tmpl->sceneObject().name();
+    EXPECT_EQ(p->sceneObject().activeSelf(), c.stays);
+  }
+  EXPECT_TRUE(game::Token::ms_IsInMagneticTokenState);
+  events.clear();
+}
+
+TEST_F(PowerUpTest, AFeatherTouchedDuringTheRideStaysForLater) {
+  rrtest::EventLog events;
+  events.watch(game::GameEventManager::PowerUpFeatherOnEvents);
+  runner.eagle = true;
+  SceneObject& piece = makePiece();
+  PowerUp* p = PowerUp::Spawn(*feather, piece.transform(), 19.5f, 0);
+  step();
+  EXPECT_TRUE(p->sceneObject().activeSelf());
+  runner.eagle = false;
+  step();
+  EXPECT_EQ(events.count("PowerUpFeatherOnEvents"), 1u);
+  EXPECT_FALSE(p->sceneObject().activeSelf());
+  events.clear();
+}
+
+TEST_F(PowerUpTest, BabyHeadItemsSetTheirMissionFlags) {
+  struct Case {
+    PowerUp* tmpl;
+    bool item;
+    bool fedoraFlag;
+  };
+  const Case cases[] = {{fedora, false, true}, {inv, true, false}, {mult, false, false}, {magnet, true, false}};
+  SceneObject& piece = makePiece();
+  for (const Case& c : cases) {
+    game::PlayerData::Reset();
+    game::BabyHeadTrigger::ms_IsBabyPlaying = true;
+    PowerUp::Spawn(*c.tmpl, piece.transform(), 19.5f, 0);
+    step();
+    EXPECT_EQ(game::PlayerData::RoundHasCollectedItemFromBabyHead(), c.item) << c.tmpl->sceneObject().name();
+    EXPECT_EQ(game::PlayerData::RoundHasCollectedFedoraFromBabyHead(), c.fedoraFlag);
+  }
+}
+
+// A reused copy sits at the template's designed height and depth as a new one does.
+TEST_F(PowerUpTest, AReusedCopyKeepsTheDesignedPlace) {
+  mult->transform().setLocalPosition({0, 6, 20});
+  SceneObject& piece = makePiece({0, 0, 0}, 90.0f);
+  PowerUp* first = PowerUp::Spawn(*mult, piece.transform(), 19.5f, 1);
+  const engine::Vector3 where = first->transform().position();
+  rrtest::expectNear(where, {20, 6, -19.5f}, 1e-3f);
+  game::CacheManager::The()->Unspawn(first);
+  PowerUp* again = PowerUp::Spawn(*mult, piece.transform(), 19.5f, 1);
+  EXPECT_EQ(again, first);
+  rrtest::expectNear(again->transform().position(), where, 1e-3f);
+}
+
+}  // namespace
