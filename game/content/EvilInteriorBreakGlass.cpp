@@ -14,7 +14,7 @@ namespace game {
 void EvilInteriorBreakGlass::remapReferences(const engine::CloneMap& map) { map.remapInPlace(m_ShatterParticles); }
 
 void EvilInteriorBreakGlass::onCreate() {
-  m_Renderer = sceneObject().getComponent<engine::Renderer>();
+  m_Renderer = sceneObject().getComponentInChildren<engine::Renderer>(true);
   m_Collider = sceneObject().getComponent<engine::Collider>();
   GameEventManager::GameIntro.subscribe(this, &EvilInteriorBreakGlass::GameIntroListener);
 }

@@ -10,7 +10,8 @@ class Renderer;
 namespace game {
 
 // A window of the interior stretch: the runner breaks it by running through. It is whole
-// again at every game intro and whenever its piece comes back into play.
+// again at every game intro and whenever its piece comes back into play. Its pane is the
+// first renderer on its object or below it.
 class EvilInteriorBreakGlass : public engine::Cloneable<EvilInteriorBreakGlass> {
  public:
   void ResetGlass();

@@ -13,9 +13,7 @@
 namespace game {
 
 Obstacle::Obstacle(const Obstacle& o)
-    : engine::Cloneable<Obstacle>(o),
-      m_SpawnLocalPosition(o.m_SpawnLocalPosition),
-      m_SpawnLocalScale(o.m_SpawnLocalScale),
+    : engine::Cloneable<Obstacle, PlatformAddon>(o),
       m_LaneType(o.m_LaneType),
       m_ObstacleType(o.m_ObstacleType),
       m_ObstacleLane(o.m_ObstacleLane),

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "game/content/ObstacleSelector.h"
 #include "game/core/IgnoreMeHandler.h"
+#include "game/run/PlatformAddon.h"
 
 namespace engine {
 class AudioSource;
@@ -22,7 +23,7 @@ class Timer;
 // Anything placed on a track piece that the runner must jump, slide under, dodge or ride
 // over. The track takes pooled copies and places them in lanes; an obstacle's positional
 // sound pauses with the game.
-class Obstacle : public engine::Cloneable<Obstacle> {
+class Obstacle : public engine::Cloneable<Obstacle, PlatformAddon> {
  public:
   // The key of the frequency gate of SpawnObstacle.
   enum class SpawnFrequencyType : int32_t { Normal = 0, Billboard = 1, Pipe = 2, Clothesline = 3, WaterTower = 4, TreeFall = 5 };
@@ -64,10 +65,6 @@ class Obstacle : public engine::Cloneable<Obstacle> {
 
   void HandleGameStopped();
   void HandleGameUnPause();
-
-  // Placement data shared with scenery.
-  engine::Vector3 m_SpawnLocalPosition;
-  engine::Vector3 m_SpawnLocalScale = engine::Vector3::one();
 
   ObstacleSelector::LaneType m_LaneType = ObstacleSelector::LaneType::MultiLaner;
   ObstacleSelector::ObstacleType m_ObstacleType = ObstacleSelector::ObstacleType::NonAvoid;

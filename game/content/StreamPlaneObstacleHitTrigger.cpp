@@ -35,9 +35,10 @@ void StreamPlaneObstacleHitTrigger::IncreaseCloudIndex() {
 
 void StreamPlaneObstacleHitTrigger::onTriggerEnter(engine::Collider& other) {
   if (m_smokeCloudParticles.empty()) return;
-  engine::SceneObject& hit = other.sceneObject();
-  Obstacle* obstacle = hit.getComponent<Obstacle>();
-  if (!obstacle) return;
+  // The obstacle's volumes may sit on children of the object that carries it.
+  Obstacle* obstacle = other.sceneObject().getComponentInParent<Obstacle>();
+  if (!obstacle || obstacle->sceneObject().getComponent<StreamPlaneObstacleHitTrigger>()) return;
+  engine::SceneObject& hit = obstacle->sceneObject();
   if (m_currentCloudIndex >= static_cast<int>(m_smokeCloudParticles.size())) m_currentCloudIndex = 0;
   engine::SceneObject* cloud = m_smokeCloudParticles[static_cast<size_t>(m_currentCloudIndex)];
   cloud->transform().setPosition(obstacle->transform().position() + engine::Vector3{0.0f, 5.0f, 0.0f});

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Texture.h"
 #include "game/core/AssetGPULoader.h"
 #include "game/core/CacheManager.h"
@@ -24,9 +25,11 @@
 #include "game/run/Runner.h"
 #include "game/run/ZorvinCamera.h"
 #include "game/scenes/BossScenes.h"
+#include "game/scenes/FrontEndStage.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/scenes/TrackScene.h"
+#include "game/content/ContentTemplates.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPlatform.h"
@@ -61,6 +64,7 @@ void buildSplash(engine::Scene&) {
 // before those of the screens (the GUI root shows the token total it has just credited).
 void buildGameplay(engine::Scene&) {
   GameScenes::buildTemplates();
+  FrontEndStage::Build();
   engine::SceneObject::create("GameManager").addComponent<GameManager>();
   engine::SceneObject::create("TimerManager").addComponent<TimerManager>();
 
@@ -77,6 +81,7 @@ void buildGameplay(engine::Scene&) {
   engine::SceneObject::create("GamePlay").addComponent<GamePlay>();
 
   TrackScene::Build();
+  ContentTemplates::BuildGameplay();
   engine::SceneObject::create("Runner").addComponent<Runner>();
   engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
   camObj.addComponent<engine::Camera>();
@@ -86,7 +91,7 @@ void buildGameplay(engine::Scene&) {
   engine::SceneObject& uiRoot = engine::SceneObject::create("UI");
   for (const char* atlas : GlobalGUIManager::kToolkitNames)
     engine::SceneObject::create(atlas, &uiRoot).addComponent<UIToolkit>().texturePackerConfigName = atlas;
-  uiRoot.addComponent<UI>();
+  uiRoot.addComponent<UI>(1u << engine::LayerMask::nameToLayer("UI"));
   engine::SceneObject::create("GlobalGUIManager").addComponent<GlobalGUIManager>();
   engine::SceneObject::create("CharSelectGUIManager").addComponent<CharSelectGUIManager>();
   engine::SceneObject::create("TolliverTalkingHandler").addComponent<TolliverTalkingHandler>();
@@ -103,7 +108,7 @@ void buildLoading(engine::Scene&) {
   engine::SceneObject& uiRoot = engine::SceneObject::create("UI");
   auto& toolkit = engine::SceneObject::create("LoadingTextToolkit", &uiRoot).addComponent<UIToolkit>();
   toolkit.texturePackerConfigName = "tamberTex";
-  uiRoot.addComponent<UI>();
+  uiRoot.addComponent<UI>(1u << engine::LayerMask::nameToLayer("UI"));
   engine::SceneObject::create("LoadingGuiManager").addComponent<LoadingGuiManager>().LoadingTextToolkit = &toolkit;
   auto& screen = engine::SceneObject::create("LoadingScreen").addComponent<LoadingScreen>();
   screen.m_zorvin = &hero;

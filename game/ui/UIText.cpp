@@ -411,6 +411,9 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   const engine::Vector3 instScale = inst->scale();
   const engine::Vector3 letterScale{instScale.x != 0.0f ? s / instScale.x : s, instScale.y != 0.0f ? s / instScale.y : s,
                                     1.0f};
+  // Letters keep the text's own scale under a scaled parent: their places shrink with them.
+  const float placeX = instScale.x != 0.0f ? 1.0f / instScale.x : 1.0f;
+  const float placeY = instScale.y != 0.0f ? 1.0f / instScale.y : 1.0f;
   it.setPosition({xPos, yPos, static_cast<float>(depth)});
   const engine::Matrix4x4 world = it.localToWorldMatrix();
   int lineY = 0;
@@ -439,7 +442,8 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
     // Letters are scattered objects: ask for the next ones ahead of their turn.
     if (i + kFieldsAhead < n) inst->textSprites[i + kFieldsAhead]->prefetchLetterFields();
     if (i + kTransformAhead < n) inst->textSprites[i + kTransformAhead]->prefetchLetterTransform();
-    inst->textSprites[i]->placeLetter(l.uv, l.w, l.h, hide, world, {x, -glyphY + raise, 0.0f}, letterScale);
+    inst->textSprites[i]->placeLetter(l.uv, l.w, l.h, hide, world, {x * placeX, (-glyphY + raise) * placeY, 0.0f},
+                                      letterScale);
     penX += l.advance;
   }
   // Letters beyond the drawn string (a shorter redraw) go.

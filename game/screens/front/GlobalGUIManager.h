@@ -1,48 +1,109 @@
 #pragma once
 #include <cstdint>
+#include <any>
 #include <functional>
-#include <string>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "game/content/MiniGameManager.h"
 #include "game/core/MainMenuEventManager.h"
+#include "game/progression/LocalTextManager.h"
+
+namespace engine {
+class Camera;
+class Light;
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
+class LegacyGUITexture;
 class Mission;
+class PurchasableItem;
+class UIButton;
 class UIObject;
+class UIProgressBar;
+class UISprite;
 class UIText;
+class UIToggleButton;
 class UIToolkit;
+class UITouchableSprite;
 
-// The GUI root: holds the front-end menu state and switches screens on the menu events.
-// This first form does what the run's flow needs of it: it moves the menu state, continues
-// the run or ends it on the menu requests, passes collected tokens to the heads-up display
-// and shows the display when a run starts.
+// The root of every 2D screen: it owns the four toolkits' use, the two shared fonts and the
+// menu stage, builds every screen manager once the texts are in, keeps the front-end menu
+// state and switches whole screens on the menu events, relays run events to the heads-up
+// display and runs the buying, mission and language flows.
 class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
  public:
+  using MenuState = MainMenuEventManager::MenuState;
+
+  // Scene points of one capsule that the character-select overlay follows.
+  struct CharacterSelectData {
+    engine::SceneObject* camPos = nullptr;
+    engine::SceneObject* dotsPos = nullptr;
+    engine::SceneObject* scrollLPos = nullptr;
+    engine::SceneObject* scrollRPos = nullptr;
+    engine::SceneObject* buyBtnPos = nullptr;
+    engine::SceneObject* charSelectRect = nullptr;
+  };
+
   // The registered GUI root; before one registers, the one on the object named
   // "GlobalGUIManager" (with a warning); none when there is no such object.
   static GlobalGUIManager* The();
 
-  // The main menu (character select or its missions) is showing.
-  bool IsInMainMenu() const;
+  // The shared fonts; either builds both on first use.
+  static UIText* defaultText();
+  static UIText* defaultTextAlt();
 
-  void ShowHUD();
-  void ShowHUDonGameStart();
-  void MissionCompletePopUpDone(Mission* missionObj);
+  // Build and lifecycle.
   void InitAllUINow();
-  void HandleUseJumpStart();
-  void HandleGoToNextMenu(MainMenuEventManager::MenuState menuState);
-  void HandleGoToPreviousMenu();
-
-  // The screens of a run (their steps are defined with the in-run screens).
-  // Hides every in-run screen.
+  void OnLocalTextManagerComplete();
   void HideAll();
+  void HideMainMenu();
+  void HideInGameMenu();
+  void HidePauseMenu();
+  void HideSettingsMenu();
+  void HideHUD();
+  void HideContinueScreen();
+  void HideStore();
+  void LoadFontTexturesForCurrentLanguage();
+  void ReloadAllUIText();
+
+  // Menu states.
+  MenuState CurrentMenuState() const { return m_currentMenuState; }
+  void CurrentMenuState(MenuState s) { m_currentMenuState = s; }
+  bool IsInMainMenu() const;
+  bool IsInInGameMenu() const;
+  bool IsInCharSelectScreen() const;
+  bool IsInPauseMenu() const;
+  bool IsInStoreMenu() const;
+  bool IsInHUD() const;
+  void HandleGoToNextMenu(MenuState menuState);
+  void HandleGoToPreviousMenu();
+  void HandleStartAnimation();
+  void HandleEndAnimation();
+  void HandleStartTolliverTalking(TolliverTalkingHandler::TolliverTalkingState state);
+  void HandleStopTolliverTalking(TolliverTalkingHandler::TolliverTalkingState state);
+  void ShowMainMenu();
+  void ShowMainMenuMissions();
+  void ShowSettingsMenu();
+  void ShowSettingsInfoMenu();
+  void ShowSettingsStorageMenu();
+  void ShowGadgetStoreMenu();
+  void ShowUpgradeStoreMenu();
+  void ShowGetTokensStoreMenu() { ShowGadgetStoreMenu(); }
+  void ShowFreeStoreMenu() { ShowGadgetStoreMenu(); }
+  void ShowHUD();
   void ShowHUDOnGameIntro();
+  void ShowHUDonGameStart();
   void ShowContinueScreen();
   void ShowPauseMenu();
-  // The end-of-run menu: its entry hands in the completed missions one by one, then the
-  // scores slide in and count up.
+  void PlayInGameCompletedMissionsAnim(std::function<void(bool)> done);
+  void PlayCompleteMissionAnim(int32_t index, std::function<void(bool)> done);
+  // The end-of-run menu (its sequence belongs to the in-run screens).
   void StartInGameMenuAnim();
   void AnimateMoveToInGameHighscore();
   void AnimateMoveToInGameMissions();
@@ -50,26 +111,71 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   void ShowInGameMenuMissions();
   // The scores page with its final numbers, without the count-ups (back from the store).
   void ShowInGameMenuScoresAgain();
-  void PlayInGameCompletedMissionsAnim(std::function<void(bool)> done);
-  void PlayCompleteMissionAnim(int32_t index, std::function<void(bool)> done);
-  bool IsInInGameMenu() const;
+  // The front-end part of the end-of-run and pause screens: corner buttons, the character
+  // select at its small scale, the store frame and the shop/play bar.
+  void ShowFrontEndOfInGameMenu(bool scoresPage);
+  void ShowFrontEndOfPauseMenu();
+  void HideFrontEndOfInGameMenu();
+  void HideFrontEndOfPauseMenu();
+  // The back key of this frame (Escape went down).
+  void CheckBackKey();
 
-  // The shared fonts, "tamber" and "futura", built on first use over the two text toolkits;
-  // none while there is no root or its toolkits are not set.
-  static UIText* defaultText();
-  static UIText* defaultTextAlt();
+  // Relays, banners, buying, missions, language.
+  void HandleTokenHit(int32_t val);
+  // A run's intro begins: the front-end screens and the menu stage give way.
+  void HandleGameIntro();
+  void HandleScoreUpdate(int32_t score);
+  void HandleUpdateBossHealth(MiniGameManager::BossType boss, float health);
+  void HandleBossAttackStart();
+  void HandleGoBackToLevel(MiniGameManager::BossType boss);
+  void HandleScoreMultiplierChanged();
+  void HandleShowMeterNotification(int32_t meters);
+  void HandleShowMissionNotification(Mission* mission);
+  void HandleBuyGadgetItem(PurchasableItem* item);
+  void HandleBuyUpgradeItem(PurchasableItem* item);
+  void HandleBuyPurchasableItem(PurchasableItem* item);
+  void BuyCharacter(PurchasableItem* item);
+  void HandleBuyMissionPopUp(Mission* mission);
+  void MissionBuyPopUpDoneOK(Mission* mission);
+  void MissionBuyPopUpDoneCancel(Mission* mission);
+  void MissionCompletePopUpDone(Mission* missionObj);
+  void HandlePlayCurrentCharacter(int32_t index);
+  void HandleUseJumpStart();
+  void ChangeLanguage(LocalTextManager::ZorvinLanguages language);
+  void OnNewFilesLoaded();
+  void CantBuyItemPopUpOK();
+  void CantBuyItemPopUpCancel();
   // Scales an element uniformly to the screen's width (UIScreen.width / 768 at scale factor 2).
   static void ResizeUIElementToProperAspectRatio(UIObject* element);
-  // Swaps both shared fonts to the current language's font files (Korean, Japanese, Chinese
-  // and Russian have their own); a font already on its files is left alone.
-  void LoadFontTexturesForCurrentLanguage();
+  static float ProperAspectRatioFactor();
+  // Whether the pop-up window is up (the front-end buttons behind it do not act).
+  static bool IsAPopupActive();
+  // The toolkits hold every atlas frame the screens use (else the screens stay unbuilt,
+  // with one log line, and the menu states still work).
+  static bool ScreensCanBeBuilt();
 
-  MainMenuEventManager::MenuState m_currentMenuState = MainMenuEventManager::MenuState::Main_Menu_Character_Select;
-  MainMenuEventManager::MenuState m_lastMajorMenuState = MainMenuEventManager::MenuState::Main_Menu_Character_Select;
-  bool m_checkingCompleteMissions = false;
-  int32_t m_currentMissionIndex = 0;
-  std::function<void(bool)> m_onAllMissionsCompleteAction;
-  bool m_IsAnimatingInGameCompletedMissionGroup = false;
+  // Menu stage.
+  void InitCharacterSelectData();
+  void ShowMainMenuCharacters(bool show);
+  void ShowInGameMenuCharacters(bool show);
+  void ShowMainMenuCameras(bool show);
+  void ShowInGameMenuCameras(bool show);
+  void ShowInGameMenuCamerasSansMask(bool show);
+  void ShowStoryCameras();
+  void HideAllCamerasButMain();
+  // None when the index is past both rows' anchors.
+  const CharacterSelectData* getCharacterDataByIndex(int index) const;
+  engine::SceneObject* getCharacterTransformByIndex(int index) const;
+  engine::SceneObject* getInGameCharacterTransformByIndex(int index) const;
+  int GetTotalNumberOfCharInSelectScreen() const;
+  void SetCurrentCamPosition(const engine::Vector3& p);
+  engine::Camera* GetCurrentCamera() const { return m_menuCam; }
+  // UI units, y growing downward from the top edge.
+  engine::Vector2 ConvertFromWorldToScreenCoords(const engine::Vector3& p) const;
+  static void SwitchCharacterMaterials(engine::SceneObject* object, int index);
+
+  MenuState m_currentMenuState = MenuState::Main_Menu_Character_Select;
+  MenuState m_lastMajorMenuState = MenuState::Main_Menu_Character_Select;
   // The objects of the scene's toolkits, in the order of the four fields below: menu atlas,
   // HUD atlas, main font page, second font page.
   static constexpr const char* kToolkitNames[4] = {"MenuAtlas", "HudAtlas", "tamberTex", "futuraTex"};
@@ -79,39 +185,62 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   UIToolkit* m_altTextToolkit = nullptr;
   UIToolkit* m_hudToolkit = nullptr;
   UIToolkit* m_menuToolkit = nullptr;
+  std::vector<CharacterSelectData> m_mainMenuCharacterSelectData;
+  std::vector<CharacterSelectData> m_inGameMenuCharacterSelectData;
+  bool m_checkingCompleteMissions = false;
+  int32_t m_currentMissionIndex = 0;
+  std::function<void(bool)> m_onAllMissionsCompleteAction;
+  engine::Camera* m_menuCam = nullptr;
+  engine::Camera* m_menuBGCam = nullptr;
+  engine::Light* m_MenuLight = nullptr;
+  std::vector<engine::SceneObject*> m_mainMenuCharacters;
+  std::vector<engine::SceneObject*> m_inGameMenuCharacters;
+  LegacyGUITexture* m_menuBG = nullptr;
+  bool m_IsInited = false;
+  bool m_IsDefaultTextInited = false;
+  bool m_IsAnimatingInGameCompletedMissionGroup = false;
   // Delay before the heads-up display offers the jump start.
   float m_JumpStartOfferDelay = 3.0f;
-  // The one-time build of the screens has run.
-  bool m_IsInited = false;
+  // The renderer's shader detail limit chosen at the first start.
+  int m_MaximumShaderLOD = 0;
+  // Set when the player confirmed leaving; the application quits half a second later.
+  bool m_ExitRequested = false;
+  std::shared_ptr<UIText> m_defaultText;
+  std::shared_ptr<UIText> m_defaultTextAlt;
 
  protected:
   void onCreate() override;
-  void onStart() override;
   void onEnable() override;
   void onDisable() override;
+  void onStart() override;
+  void onUpdate() override;
   void onDestroy() override;
 
  private:
-  void TokenHit(int32_t val);
-  // In-run relays to the screens.
-  void HandleScoreUpdate(int32_t score);
-  void HandleUpdateBossHealth(MiniGameManager::BossType bossType, float health);
-  void HandleBossAttackStart();
-  void HandleGoBackToLevel(MiniGameManager::BossType bossType);
-  void HandleScoreMultiplierChanged();
-  void HandleShowMeterNotification(int32_t meters);
-  void HandleShowMissionNotification(Mission* mission);
-  void HandleStartTolliverTalking(TolliverTalkingHandler::TolliverTalkingState state);
-  void HandleStopTolliverTalking(TolliverTalkingHandler::TolliverTalkingState state);
+  void InitMenuText();
+  void FindToolkits();
+  // The menu stage's cameras, light, background and character rows, by name, unless set.
+  void FindMenuStage();
+  void InitBackgrounds();
+  void AddAllGUIManagers();
+  void ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName);
+  void Subscribe(bool on);
   void SubscribeRunScreens(bool on);
   void AnimateInGameMenuStart();
   void OnInGameCompletedMissionsAnimFinished(bool done);
   void MoveToMissionsAndHighScores();
   void ShowInGameMenuElements();
-  void InitMenuText();
-  void FindToolkits();
-  static void ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName);
-  void AddRunScreens();
+  void CantBuyItem(PurchasableItem* item);
+  // The need-more pop-up over the disabled screen; its callbacks enable it again.
+  void ShowNeedMorePopUp(PurchasableItem* item);
+  static Mission* MissionOf(const std::any& value);
+  void AfterMissionPopUp(Mission* mission, bool bought);
+  void EnableAfterCantBuy();
+  void OnExitPromptConfirmed();
+  void ExitGame();
+  void PlaceAnchors(engine::SceneObject* capsule, CharacterSelectData& data, bool mainMenu);
+  void ShowRow(const std::vector<engine::SceneObject*>& row, bool show, bool mainMenu);
+  void SetCameraObjects(bool show);
 };
 
 }  // namespace game

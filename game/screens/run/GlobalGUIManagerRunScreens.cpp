@@ -33,26 +33,6 @@ using TS = TolliverTalkingHandler::TolliverTalkingState;
 float W() { return static_cast<float>(UIScreen::width()); }
 }  // namespace
 
-// The in-run screens, built once in this order under "UI Managers" and hidden.
-void GlobalGUIManager::AddRunScreens() {
-  engine::SceneObject& managers = engine::SceneObject::create("UI Managers");
-  auto add = [&managers](const char* name, auto* tag) {
-    using T = std::remove_pointer_t<decltype(tag)>;
-    T& m = engine::SceneObject::create(name, &managers).template addComponent<T>();
-    m.Init();
-  };
-  MissionsGUIManager::The().sceneObject().transform().setParent(&managers.transform());
-  add("PopUpGUIManager", static_cast<PopUpGUIManager*>(nullptr));
-  add("HUDGUIManager", static_cast<HUDGUIManager*>(nullptr));
-  add("PauseGUIManager", static_cast<PauseGUIManager*>(nullptr));
-  add("InGameMenuGUIManager", static_cast<InGameMenuGUIManager*>(nullptr));
-  add("ContinueScreenGUIManager", static_cast<ContinueScreenGUIManager*>(nullptr));
-  add("HighScoreGUIManager", static_cast<HighScoreGUIManager*>(nullptr));
-  add("TolliverGUIManager", static_cast<TolliverGUIManager*>(nullptr));
-  TutorialGUIManager::The();
-  HideAll();
-}
-
 void GlobalGUIManager::SubscribeRunScreens(bool on) {
   using GE = GameEventManager;
   using ME = MainMenuEventManager;
@@ -120,20 +100,6 @@ void GlobalGUIManager::HandleStopTolliverTalking(TolliverTalkingHandler::Tollive
   t.StopTalkBox();
 }
 
-bool GlobalGUIManager::IsInInGameMenu() const {
-  return m_currentMenuState == MenuState::InGame_Score_Menu || m_currentMenuState == MenuState::InGame_Missions_Menu;
-}
-
-void GlobalGUIManager::HideAll() {
-  InGameMenuGUIManager::The().HideScoreElements();
-  HighScoreGUIManager::The().HideHighScores();
-  MissionsGUIManager::The().HideAll();
-  TolliverGUIManager::The().HideAll();
-  PauseGUIManager::The().HideAll();
-  HUDGUIManager::The().HideAll();
-  TutorialGUIManager::The().HideAll();
-  ContinueScreenGUIManager::The().HideAll();
-}
 
 void GlobalGUIManager::ShowHUDOnGameIntro() {
   HideAll();
@@ -155,6 +121,7 @@ void GlobalGUIManager::ShowPauseMenu() {
   m_currentMenuState = MenuState::Pause_Menu;
   MissionsGUIManager::The().ShowPauseMenuMissions(W() - 10.0f);
   PauseGUIManager::The().ShowPauseMenu();
+  ShowFrontEndOfPauseMenu();
 }
 
 void GlobalGUIManager::StartInGameMenuAnim() {
@@ -274,6 +241,7 @@ void GlobalGUIManager::ShowInGameMenuScores() {
   panel.ShowScores();
   // Shown again outside the entry sequence, the panel has its final numbers, not zeros.
   panel.ShowScoreTokenCountAndMultiplier();
+  ShowFrontEndOfInGameMenu(true);
 }
 
 void GlobalGUIManager::ShowInGameMenuScoresAgain() {
@@ -286,6 +254,7 @@ void GlobalGUIManager::ShowInGameMenuMissions() {
   m_currentMenuState = MenuState::InGame_Missions_Menu;
   MissionsGUIManager::The().ShowInGameMenu();
   TolliverGUIManager::The().ShowInGameMenu();
+  ShowFrontEndOfInGameMenu(false);
 }
 
 }  // namespace game

@@ -24,7 +24,10 @@ class SoundTest : public rrtest::FlowTest {
     addClip("fx/long", 3.0f);
     addMusic("trackA", 20.0f);
     addMusic("trackB", 30.0f);
+    addMusic(AudioClipFiles::MENUTHEME, 20.0f);
     loadGameplay();
+    // The main menu starts its theme with the scene; each case starts without music.
+    gm().StopMusic();
   }
   game::CacheManager& pool() { return *game::CacheManager::The(); }
   engine::AudioSource& musicSource() { return *gm().g_MusicSource->Source(); }

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/PlatformDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "game/content/KrellanCruiser.h"
+#include "game/content/Puffel.h"
+#include "game/core/GameEventManager.h"
+#include "game/progression/PlayerData.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/core/FlowFixture.h"
+#include "tests/scenes/CityScene.h"
+#include "tests/scenes/WindowSession.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The GL driver keeps allocations to the end of the process; they are not leaks of ours.
+#define RR_LSAN_DISABLE() __lsan_disable()
+#define RR_LSAN_ENABLE() __lsan_enable()
+#else
+#define RR_LSAN_DISABLE()
+#define RR_LSAN_ENABLE()
+#endif
+
+namespace {
+
+using game::GameEventManager;
+using game::KrellanCruiser;
+using game::MiniGameManager;
+
+// Pictures of each boss in the middle of a fight, drawn by the game's renderer in a window
+// on a private X server, over a stretch of the city, written under <build>/BossShots/.
+class BossShots : public rrtest::WorldTest {
+ protected:
+  static void SetUpTestSuite() {
+    RR_LSAN_DISABLE();
+    window_ = new rrtest::WindowSession;
+    if (window_->open(skip_)) driver_ = &window_->driver();
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+    driver_ = nullptr;
+    RR_LSAN_ENABLE();
+  }
+  void SetUp() override {
+    WorldTest::SetUp();
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    rrtest::resetFlowStatics();
+    useGameResources();
+    engine::Time::setTargetFrameRate(-1);
+    game::GameScenes::registerAll(engine::LaunchOptions{});
+    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
+    frames(1);
+    city_ = rrtest::CityScene::build(12);
+    city_.camera->setDepth(50);
+    GameEventManager::TriggerGameIntro();
+    GameEventManager::TriggerGameStart();
+    frames(1);
+  }
+  void TearDown() override {
+    tearDownWorld();
+    rrtest::resetFlowStatics();
+    WorldTest::TearDown();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      driver_->pollEvents();
+      engine::World::get().runFrame(1.0 / 60.0);
+      driver_->endFrame();
+    }
+  }
+  // Game time without drawing: the cameras are off until the picture is taken.
+  void seconds(double s) {
+    std::vector<engine::Camera*> on;
+    for (engine::Camera* c : engine::Camera::allCameras())
+      if (c->enabled()) on.push_back(c);
+    for (engine::Camera* c : on) c->setEnabled(false);
+    for (int i = 0; i < static_cast<int>(s * 60.0); ++i) engine::World::get().runFrame(1.0 / 60.0);
+    for (engine::Camera* c : on) c->setEnabled(true);
+  }
+  std::filesystem::path shot(const std::string& name) {
+    const auto dir = rrtest::binaryDir() / "BossShots";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / (name + ".png");
+    frames(1);
+    EXPECT_TRUE(driver_->screenshot(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 10000u) << "an empty picture";
+    return file;
+  }
+
+  rrtest::CityScene city_;
+  static inline rrtest::WindowSession* window_ = nullptr;
+  static inline engine::PlatformDriver* driver_ = nullptr;
+  static inline std::string skip_;
+};
+
+TEST_F(BossShots, TheCruiserFiresAndThenShowsItsTarget) {
+  KrellanCruiser& boss = *KrellanCruiser::The();
+  GameEventManager::TriggerBossStart(MiniGameManager::BossType::KrellanCruiser);
+  seconds(5.5);
+  boss.TriggerAction(KrellanCruiser::Attacks::None);
+  boss.TriggerAction(KrellanCruiser::Attacks::None);
+  seconds(4.0);
+  ASSERT_TRUE(boss.IsAbleToAttack());
+  boss.TriggerAction(KrellanCruiser::Attacks::None);
+  boss.TriggerAction(KrellanCruiser::Attacks::None);
+  frames(1);
+  boss.TriggerAction(KrellanCruiser::Attacks::AttackLR);
+  seconds(1.4);
+  shot("CruiserFiring");
+  seconds(4.0);
+  boss.TriggerAction(KrellanCruiser::Attacks::None);
+  frames(1);
+  boss.TriggerAction(KrellanCruiser::Attacks::None);
+  frames(1);
+  ASSERT_EQ(boss.Phase(), KrellanCruiser::BossPhase::Target);
+  boss.TriggerAction(KrellanCruiser::Attacks::AttackM);
+  seconds(6.0);
+  ASSERT_TRUE(boss.IsInTargetMode());
+  shot("CruiserTarget");
+}
+
+TEST_F(BossShots, TheBalloonShowsItsTarget) {
+  game::PlayerData::HasPinWeapon(true);
+  GameEventManager::TriggerBossStart(MiniGameManager::BossType::Puffel);
+  seconds(6.5);
+  ASSERT_TRUE(game::Puffel::The()->IsInTargetMode());
+  shot("PuffelTarget");
+}
+
+}  // namespace
