@@ -68,7 +68,7 @@ TEST_F(EndOfRunTest, ACompletedGroupMovesToTheNextLevelAndDelaysTheScoresThreeSe
   const double withoutGroup = untilScores(20.0);
   ASSERT_GT(withoutGroup, 0.0);
   EXPECT_EQ(PlayerData::m_MaxMissionLevelSeenByUserIndex, 1);
-  EXPECT_NEAR(withGroup - withoutGroup, 3.0 + 0.6, 0.3) << "three seconds more and the third row's flash";
+  EXPECT_NEAR(withGroup - withoutGroup, 3.0 + 0.6 + 0.5, 0.2) << "three seconds more, the third row's flash and the new rows' slide";
 }
 
 TEST_F(EndOfRunTest, TheScorePanelCountsUpToTheFinalNumbersAndTheCommanderWaitsForIt) {

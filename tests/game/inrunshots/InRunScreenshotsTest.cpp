@@ -34,6 +34,7 @@
 #include "game/screens/run/HUDGUIManager.h"
 #include "game/screens/run/PauseGUIManager.h"
 #include "game/screens/run/TolliverGUIManager.h"
+#include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/screens/run/TutorialGUIManager.h"
 #include "game/ui/UIScreen.h"
 #include "tests/game/core/FlowFixture.h"
@@ -175,6 +176,8 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       gui.ShowHUDOnGameIntro();
       frames(2.5);
       shoot("commander");
+      // The tip's end ends the intro (the runner then starts the run).
+      MainMenuEventManager::TriggerStopTolliverTalking(game::TolliverTalkingHandler::TolliverTalkingState::GamePlay_TubeIntro);
       game::GamePlay::ms_ShouldSkipTubeIntro = true;
       game::GamePlay::GamePlayStartNoTubeIntro();
 
