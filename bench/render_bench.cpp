@@ -124,7 +124,6 @@ void BM_CityFrame(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_CityFrame)
-    ->Args({54, 96, 12})
     ->Args({540, 960, 12})
     ->Args({1080, 1920, 12})
     ->ArgNames({"w", "h", "pieces"})

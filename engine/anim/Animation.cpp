@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
@@ -56,7 +57,7 @@ void Animation::onStart() {
 void Animation::onDisable() { AnimationSystem::remove(this); }
 
 void Animation::logUnknown(std::string_view name) const {
-  Log::warning("Animation on \"" + sceneObject().name() + "\": no clip named \"" + std::string(name) + "\"");
+  Log::warning(fmt::format("Animation on \"{}\": no clip named \"{}\"", sceneObject().name(), name));
 }
 
 AnimationState* Animation::findLive(std::string_view name) const {
@@ -67,7 +68,7 @@ AnimationState* Animation::findLive(std::string_view name) const {
 
 AnimationState* Animation::addClip(std::shared_ptr<AnimationClip> clip, std::string name) {
   if (!clip) {
-    Log::warning("Animation: addClip without a clip (\"" + name + "\") ignored");
+    Log::warning(fmt::format("Animation: addClip without a clip (\"{}\") ignored", name));
     return nullptr;
   }
   if (name.empty()) name = clip->name();
@@ -168,7 +169,7 @@ bool Animation::play(std::string_view name, PlayMode mode) {
 
 bool Animation::play(PlayMode mode) {
   if (!clip_) {
-    Log::warning("Animation on \"" + sceneObject().name() + "\": no default clip to play");
+    Log::warning(fmt::format("Animation on \"{}\": no default clip to play", sceneObject().name()));
     return false;
   }
   return play(clip_->name(), mode);

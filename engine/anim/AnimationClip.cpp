@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,7 +18,7 @@ struct ClipReader {
   std::string_view source;
 
   bool fail(const std::string& field, std::string_view problem) const {
-    Log::error("Animation clip \"" + std::string(source) + "\": " + field + ": " + std::string(problem));
+    Log::error(fmt::format("Animation clip \"{}\": {}: {}", source, field, problem));
     return false;
   }
 
@@ -159,7 +160,7 @@ std::shared_ptr<AnimationClip> AnimationClip::parse(std::string_view text, std::
 std::shared_ptr<AnimationClip> AnimationClip::loadFromFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    Log::error("Animation clip \"" + file.string() + "\": (file): cannot be read");
+    Log::error(fmt::format("Animation clip \"{}\": (file): cannot be read", file.string()));
     return nullptr;
   }
   std::ostringstream ss;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationSystem.h"
@@ -41,8 +42,7 @@ void Animator::addFloat(std::string name, float initial) { parameters_.push_back
 Animator::Parameter* Animator::parameter(std::string_view name, bool wantBool, const char* op) const {
   for (Parameter& p : parameters_)
     if (p.name == name && p.isBool == wantBool) return &p;
-  Log::warning(std::string("Animator: ") + op + ": no " + (wantBool ? "bool" : "float") + " parameter \"" +
-               std::string(name) + "\"");
+  Log::warning(fmt::format("Animator: {}: no {} parameter \"{}\"", op, wantBool ? "bool" : "float", name));
   return nullptr;
 }
 
@@ -82,7 +82,7 @@ float Animator::normalizedTime() const {
 bool Animator::play(std::string_view name) {
   int i = stateIndex(name);
   if (i < 0) {
-    Log::warning("Animator: no state named \"" + std::string(name) + "\"");
+    Log::warning(fmt::format("Animator: no state named \"{}\"", name));
     return false;
   }
   enter(i, 0.0f);

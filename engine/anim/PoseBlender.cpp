@@ -1,6 +1,7 @@
 #include "engine/anim/PoseBlender.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
@@ -151,7 +152,7 @@ void PoseBlender::apply(Transform& root) {
       t = o ? &o->transform() : nullptr;
       if (!t) {
         if (!b.missingLogged)
-          Log::warning("Animation on \"" + root.sceneObject().name() + "\": no child \"" + b.path + "\" to animate");
+          Log::warning(fmt::format("Animation on \"{}\": no child \"{}\" to animate", root.sceneObject().name(), b.path));
         b.missingLogged = true;
         continue;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -86,12 +87,12 @@ InputScript InputScript::parse(std::string_view text, std::string_view sourceNam
     c.line = number;
     auto r = std::from_chars(frame.data(), frame.data() + frame.size(), c.frame);
     if (r.ec != std::errc() || r.ptr != frame.data() + frame.size() || c.frame < 0 || !(words >> c.verb)) {
-      Log::warning(std::string(sourceName) + ":" + std::to_string(number) + ": expected '<frame> <command>'");
+      Log::warning(fmt::format("{}:{}: expected '<frame> <command>'", sourceName, number));
       continue;
     }
     for (std::string w; words >> w;) c.args.push_back(w);
     if (std::string why = validate(c); !why.empty()) {
-      Log::warning(std::string(sourceName) + ":" + std::to_string(number) + ": " + why);
+      Log::warning(fmt::format("{}:{}: {}", sourceName, number, why));
       continue;
     }
     s.commands_.push_back(std::move(c));

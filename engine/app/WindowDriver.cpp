@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <fmt/format.h>
 #include <thread>
 #include <vector>
 
@@ -43,7 +44,7 @@ class WindowDriver final : public PlatformDriver {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-      Log::error(std::string("could not start the video system: ") + SDL_GetError());
+      Log::error(fmt::format("could not start the video system: {}", SDL_GetError()));
       return false;
     }
     videoUp_ = true;
@@ -60,7 +61,7 @@ class WindowDriver final : public PlatformDriver {
     }
     window_ = SDL_CreateWindow("Rooftop Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
-      Log::error(std::string("could not open the window: ") + SDL_GetError());
+      Log::error(fmt::format("could not open the window: {}", SDL_GetError()));
       return false;
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
@@ -75,7 +76,7 @@ class WindowDriver final : public PlatformDriver {
       SDL_GL_MakeCurrent(window_, context_);
       gl = makeGlRenderBackend();
     } else {
-      Log::warning(std::string("no OpenGL 3.3 context (") + SDL_GetError() + "); running without drawing");
+      Log::warning(fmt::format("no OpenGL 3.3 context ({}); running without drawing", SDL_GetError()));
     }
     if (context_ && !gl) Log::warning("the OpenGL renderer did not start; running without drawing");
     Graphics::setBackend(std::move(gl));
@@ -197,7 +198,7 @@ class WindowDriver final : public PlatformDriver {
     if (!context_) return;
     int interval = appliedRate_ > 0 ? 1 : 0;
     if (SDL_GL_SetSwapInterval(interval) != 0 && !swapWarned_) {
-      Log::info(std::string("swap interval not available (") + SDL_GetError() + "); pacing by sleeping");
+      Log::info(fmt::format("swap interval not available ({}); pacing by sleeping", SDL_GetError()));
       swapWarned_ = true;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -172,7 +173,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   SceneObject* np = newParent ? newParent->object_ : nullptr;
   if (np == self->parent_) return;
   if (np && newParent->isChildOf(*this)) {
-    Log::warning("cannot parent \"" + self->name_ + "\" under its own descendant \"" + np->name_ + "\"");
+    Log::warning(fmt::format("cannot parent \"{}\" under its own descendant \"{}\"", self->name_, np->name_));
     return;
   }
 
@@ -193,7 +194,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   if (self->parent_) take(self->parent_->children_);
   else if (self->scene_) take(self->scene_->roots_);
   if (!owned) {
-    Log::error("re-parenting \"" + self->name_ + "\": it is owned by nothing");
+    Log::error(fmt::format("re-parenting \"{}\": it is owned by nothing", self->name_));
     return;
   }
 

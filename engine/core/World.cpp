@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -460,7 +461,7 @@ void World::forgetQueued(const std::vector<SceneObject*>& tree) {
 void World::loadSceneNow(const std::string& name) {
   auto it = sceneRegistry().find(name);
   if (it == sceneRegistry().end()) {
-    Log::warning("scene \"" + name + "\" is not registered; nothing loaded");
+    Log::warning(fmt::format("scene \"{}\" is not registered; nothing loaded", name));
     return;
   }
   if (scenes_.empty()) scenes_.push_back(std::make_unique<Scene>("Persistent"));
@@ -484,7 +485,7 @@ void World::loadSceneNow(const std::string& name) {
     Component* c = queue[i];
     if (c && !c->isDestroyed()) bringComponentToLife(*c);
   }
-  Log::info("scene \"" + name + "\" loaded");
+  Log::info(fmt::format("scene \"{}\" loaded", name));
 }
 
 void World::stepAsyncLoads() {
@@ -522,7 +523,7 @@ void SceneManager::unregisterAll() { sceneRegistry().clear(); }
 
 bool SceneManager::loadScene(std::string_view name) {
   if (!isRegistered(name)) {
-    Log::warning("scene \"" + std::string(name) + "\" is not registered; nothing loaded");
+    Log::warning(fmt::format("scene \"{}\" is not registered; nothing loaded", name));
     return false;
   }
   World& w = World::get();
@@ -533,7 +534,7 @@ bool SceneManager::loadScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view name) {
   if (!isRegistered(name)) {
-    Log::warning("scene \"" + std::string(name) + "\" is not registered; nothing loaded");
+    Log::warning(fmt::format("scene \"{}\" is not registered; nothing loaded", name));
     return nullptr;
   }
   auto op = std::make_shared<AsyncOperation>();
@@ -551,7 +552,7 @@ Scene* SceneManager::persistentScene() {
 
 void SceneManager::keepAcrossLoads(SceneObject& object) {
   if (object.parent()) {
-    Log::warning("only root objects are kept across scene loads: \"" + object.name() + "\"");
+    Log::warning(fmt::format("only root objects are kept across scene loads: \"{}\"", object.name()));
     return;
   }
   Scene* keep = persistentScene();

@@ -1,6 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -49,7 +50,7 @@ Store& store() {
 bool exec(sqlite3* db, const char* sql) {
   char* err = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    Log::error(std::string("preference store: ") + (err ? err : "unknown error") + " in: " + sql);
+    Log::error(fmt::format("preference store: {} in: {}", err ? err : "unknown error", sql));
     sqlite3_free(err);
     return false;
   }
@@ -60,8 +61,7 @@ bool exec(sqlite3* db, const char* sql) {
 bool openAndRead(const std::filesystem::path& file, sqlite3** out, std::unordered_map<std::string, Value>& values) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    Log::error(std::string("preference store: cannot open ") + file.string() + ": " +
-               (db ? sqlite3_errmsg(db) : "out of memory"));
+    Log::error(fmt::format("preference store: cannot open {}: {}", file.string(), db ? sqlite3_errmsg(db) : "out of memory"));
     sqlite3_close(db);
     return false;
   }
@@ -188,7 +188,7 @@ bool commit() {
       else sqlite3_bind_text(st, 5, v->s.data(), static_cast<int>(v->s.size()), SQLITE_TRANSIENT);
     }
     if (sqlite3_step(st) != SQLITE_DONE) {
-      Log::error(std::string("preference store: write failed: ") + sqlite3_errmsg(s.db));
+      Log::error(fmt::format("preference store: write failed: {}", sqlite3_errmsg(s.db)));
       ok = false;
     }
   }
@@ -218,8 +218,7 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& d
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    Log::error("preference store: cannot create " + dir.string() + ": " + ec.message() +
-               "; progress will not be kept");
+    Log::error(fmt::format("preference store: cannot create {}: {}; progress will not be kept", dir.string(), ec.message()));
     return OpenResult::Failed;
   }
   std::filesystem::path lockPath = dir / (fileName + ".lock");
@@ -243,8 +242,9 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& d
     std::filesystem::rename(s.file, aside, ec);
     if (ec) {
       // Never start over an unreadable store: it may hold a profile that can still be saved.
-      Log::error("preference store: " + s.file.string() + " could not be read and could not be moved aside (" +
-                 ec.message() + "); progress will not be kept");
+      Log::error(fmt::format("preference store: {} could not be read and could not be moved aside ({}); progress will not "
+                             "be kept",
+                             s.file.string(), ec.message()));
       return OpenResult::Failed;
     }
     std::filesystem::path journal = s.file;
@@ -254,8 +254,8 @@ PreferenceStore::OpenResult PreferenceStore::open(const std::filesystem::path& d
       journalAside += "-journal";
       std::filesystem::rename(journal, journalAside, ec);
     }
-    Log::error("preference store: " + s.file.string() + " could not be read; it was kept as " + aside.string() +
-               " and the game starts on defaults");
+    Log::error(fmt::format("preference store: {} could not be read; it was kept as {} and the game starts on defaults",
+                           s.file.string(), aside.string()));
     result = OpenResult::RecoveredFromCorrupt;
     loaded.clear();
     if (!openAndRead(s.file, &db, loaded)) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Resources.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,7 @@ Index& index() {
   static Index i;
   return i;
 }
+
 
 bool inside(const fs::path& root, const fs::path& p) {
   auto r = root.lexically_normal().string();
@@ -73,7 +75,36 @@ std::string Resources::lower(std::string_view s) {
 
 void Resources::setRoots(std::vector<fs::path> roots) {
   index().roots = std::move(roots);
+  clearCaches();
   rescan();
+}
+
+std::vector<Resources::CacheOps>& Resources::caches() {
+  static std::vector<CacheOps> c;
+  return c;
+}
+
+void Resources::registerCache(const CacheOps& ops) { caches().push_back(ops); }
+
+void Resources::clearCaches() {
+  for (const CacheOps& c : caches()) c.clear();
+}
+
+size_t Resources::releaseUnused() {
+  // A resource may hold others (a model its textures): let go until nothing more goes.
+  size_t total = 0;
+  for (;;) {
+    size_t round = 0;
+    for (const CacheOps& c : caches()) round += c.releaseUnused();
+    if (round == 0) return total;
+    total += round;
+  }
+}
+
+size_t Resources::cachedCount() {
+  size_t n = 0;
+  for (const CacheOps& c : caches()) n += c.count();
+  return n;
 }
 
 const std::vector<fs::path>& Resources::roots() { return index().roots; }
@@ -108,7 +139,7 @@ std::optional<fs::path> Resources::find(std::string_view path, std::initializer_
 
 std::optional<fs::path> Resources::find(std::string_view path, const std::vector<std::string>& exts) {
   if (!isSafeRelativePath(path)) {
-    Log::warning("refused a resource path that leaves the game's folders: \"" + std::string(path) + "\"");
+    Log::warning(fmt::format("refused a resource path that leaves the game's folders: \"{}\"", path));
     return std::nullopt;
   }
   Index& idx = index();
@@ -123,7 +154,7 @@ std::optional<fs::path> Resources::find(std::string_view path, const std::vector
 
 std::optional<fs::path> Resources::findExact(std::string_view relativePath) {
   if (!isSafeRelativePath(relativePath)) {
-    Log::warning("refused a resource path that leaves the game's folders: \"" + std::string(relativePath) + "\"");
+    Log::warning(fmt::format("refused a resource path that leaves the game's folders: \"{}\"", relativePath));
     return std::nullopt;
   }
   auto& m = index().byName;
@@ -156,12 +187,12 @@ std::optional<std::string> PackedFile::read(std::string_view pathOrUrl) {
     if (auto t = Resources::loadText(pathOrUrl)) return t;
     if (!Resources::isSafeRelativePath(pathOrUrl)) return std::nullopt;  // refused and logged by the lookups
     if (auto f = Resources::findExact(pathOrUrl)) return slurp(*f);
-    Log::warning("could not read \"" + std::string(pathOrUrl) + "\": there is no file packed with the game at that path");
+    Log::warning(fmt::format("could not read \"{}\": there is no file packed with the game at that path", pathOrUrl));
     return std::nullopt;
   }
   std::string_view kind = pathOrUrl.substr(0, scheme);
   if (Resources::lower(kind) != "file") {
-    Log::warning("refused to fetch \"" + std::string(pathOrUrl) + "\": only files packed with the game can be read");
+    Log::warning(fmt::format("refused to fetch \"{}\": only files packed with the game can be read", pathOrUrl));
     return std::nullopt;
   }
   fs::path p(std::string(pathOrUrl.substr(scheme + 3)));
@@ -173,7 +204,7 @@ std::optional<std::string> PackedFile::read(std::string_view pathOrUrl) {
       if (!ec && inside(canonRoot, real) && fs::is_regular_file(real, ec)) return slurp(real);
     }
   }
-  Log::warning("refused to read \"" + std::string(pathOrUrl) + "\": it is not a file packed with the game");
+  Log::warning(fmt::format("refused to read \"{}\": it is not a file packed with the game", pathOrUrl));
   return std::nullopt;
 }
 

@@ -33,6 +33,8 @@ class Resources {
 
   // A typed cache: T must provide `static std::shared_ptr<T> loadFromFile(const std::filesystem::path&)`
   // and `static std::vector<std::string> fileExtensions()`. Missing or unreadable: nullptr.
+  // The cache holds each loaded resource until it is cleared or let go (below); what a
+  // caller still holds stays valid either way.
   template <class T>
   static std::shared_ptr<T> load(std::string_view path) {
     auto& cache = cacheFor<T>();
@@ -47,13 +49,38 @@ class Resources {
   static void clearCache() {
     cacheFor<T>().clear();
   }
+  // Empties every typed cache (setRoots does this too: the same path may now mean another file).
+  static void clearCaches();
+  // Lets go of the cached resources nobody else holds any more; returns how many.
+  static size_t releaseUnused();
+  // Resources in the typed caches, of every type.
+  static size_t cachedCount();
 
   static std::string lower(std::string_view s);
 
  private:
   template <class T>
-  static std::unordered_map<std::string, std::shared_ptr<T>>& cacheFor() {
-    static std::unordered_map<std::string, std::shared_ptr<T>> c;
+  using Cache = std::unordered_map<std::string, std::shared_ptr<T>>;
+  // What the whole-cache operations do to one type's cache.
+  struct CacheOps {
+    void (*clear)();
+    size_t (*releaseUnused)();
+    size_t (*count)();
+  };
+  static void registerCache(const CacheOps& ops);
+  static std::vector<CacheOps>& caches();
+
+  template <class T>
+  static Cache<T>& cacheFor() {
+    static Cache<T> c;
+    static const bool registered = (registerCache({[] { cacheFor<T>().clear(); },
+                                                   [] {
+                                                     return static_cast<size_t>(std::erase_if(
+                                                         cacheFor<T>(), [](const auto& e) { return e.second.use_count() == 1; }));
+                                                   },
+                                                   [] { return cacheFor<T>().size(); }}),
+                                    true);
+    (void)registered;
     return c;
   }
 };

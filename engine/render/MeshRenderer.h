@@ -5,7 +5,9 @@
 
 namespace engine {
 
-// Draws a shared mesh with the renderer's materials (material i draws submesh i).
+// Draws a shared mesh with the renderer's materials (material i draws submesh i). With a far
+// mesh, perspective cameras further than its distance from the mesh's middle see that one
+// instead (the same materials, fewer triangles).
 class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
  public:
   MeshRenderer() = default;
@@ -14,10 +16,19 @@ class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void setSharedMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
 
-  const Mesh* meshFor(const Camera&) override { return mesh_.get(); }
+  const std::shared_ptr<Mesh>& farMesh() const { return farMesh_; }
+  float farDistance() const { return farDistance_; }
+  void setFarMesh(std::shared_ptr<Mesh> m, float distance) {
+    farMesh_ = std::move(m);
+    farDistance_ = distance;
+  }
+
+  const Mesh* meshFor(const Camera& camera) override;
 
  private:
   std::shared_ptr<Mesh> mesh_;
+  std::shared_ptr<Mesh> farMesh_;
+  float farDistance_ = 0.0f;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -136,6 +137,13 @@ const Model::Built& Model::built(std::string_view palette) const {
   struct Pending {
     ModelGeometry geometry;
     std::vector<std::string> keys;  // material key per slot
+    struct Placed {
+      const ModelPart* part;
+      Rigid at;
+      Color color;
+      int slot;
+    };
+    std::vector<Placed> parts;
   };
   std::map<int, Pending> pending;
   for (size_t i = 0; i < recipe_.parts.size(); ++i) {
@@ -152,11 +160,34 @@ const Model::Built& Model::built(std::string_view palette) const {
     while (slot < static_cast<int>(p.keys.size()) && p.keys[static_cast<size_t>(slot)] != key) ++slot;
     if (slot == static_cast<int>(p.keys.size())) p.keys.push_back(key);
     p.geometry.addPart(part, at.q, at.t, c, slot);
+    p.parts.push_back({&part, at, c, slot});
   }
   for (auto& [host, p] : pending) {
     if (p.geometry.empty()) continue;
     Built::Host h;
     h.mesh = p.geometry.build();
+    // The far mesh leaves out parts under a twentieth of the mesh's size.
+    const float size = (h.mesh->boundsMax() - h.mesh->boundsMin()).magnitude();
+    ModelGeometry far;
+    for (const auto& placed : p.parts) {
+      const Vector3 s = placed.part->size;
+      const float extent = placed.part->shape == ModelShape::Arc ? size : std::max({s.x, s.y, s.z});
+      if (extent >= size * 0.05f) far.addPart(*placed.part, placed.at.q, placed.at.t, placed.color, placed.slot);
+    }
+    auto tris = [](const Mesh& m) {
+      size_t n = 0;
+      for (int k = 0; k < m.subMeshCount(); ++k) n += m.triangles(k).size() / 3;
+      return n;
+    };
+    // Worth it when it saves at least 30% of the triangles; from four sizes away, a dropped
+    // part is a few pixels high and half in the fog.
+    if (!far.empty()) {
+      auto farMesh = far.build();
+      if (tris(*farMesh) * 10 < tris(*h.mesh) * 7) {
+        h.farMesh = std::move(farMesh);
+        h.farDistance = size * 4.0f;
+      }
+    }
     for (const auto& key : p.keys) {
       const auto bar = key.rfind('|');
       h.materials.push_back(sharedMaterial(key.substr(0, bar), key.substr(bar + 1) == "alpha"));
@@ -176,6 +207,7 @@ SceneObject& Model::instantiate(SceneObject* parent, std::string_view palette) c
     if (it == b.hosts.end()) return;
     auto& r = obj.addComponent<MeshRenderer>(it->second.mesh);
     r.setSharedMaterials(it->second.materials);
+    if (it->second.farMesh) r.setFarMesh(it->second.farMesh, it->second.farDistance);
   };
   // Objects in file order; a host's own host is made first.
   std::function<SceneObject&(int)> objectFor = [&](int i) -> SceneObject& {

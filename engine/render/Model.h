@@ -19,7 +19,9 @@ class SceneObject;
 // object they hang from (the root, a joint or a non-static part); joints and non-static
 // parts become named child objects, nested as the file nests them, so game code finds them
 // with Transform::find / findDeep and moves or hides them. Meshes and materials are built
-// once per model and palette and shared by every instance and every clone of one.
+// once per model and palette and shared by every instance and every clone of one. Seen from
+// far away, a mesh drops parts that are small beside the whole (vents on a roof, say) when
+// that saves a good share of its triangles.
 class Model {
  public:
   // For Resources::load<Model>: a bad file gives an empty model and one log line.
@@ -48,6 +50,8 @@ class Model {
   struct Built {
     struct Host {
       std::shared_ptr<Mesh> mesh;
+      std::shared_ptr<Mesh> farMesh;  // without the small details, or none
+      float farDistance = 0;
       std::vector<std::shared_ptr<Material>> materials;
     };
     std::map<int, Host> hosts;

@@ -102,7 +102,10 @@ SceneObject* figureTemplate(const std::string& model) {
 }
 
 void buildObstacle(const ContentPack::ObstacleKind& k) {
-  if (TemplateLibrary::has(k.name)) return;
+  if (SceneObject* t = TemplateLibrary::get(k.name)) {
+    if (!t->getComponent<Obstacle>()) problem("the obstacle name "" + k.name + "" is taken by another template; it is left out");
+    return;
+  }
   SceneObject& root = TemplateLibrary::create(k.name);
   Obstacle& o = addObstacleComponent(root, k.kind);
   o.m_LaneType = k.laneType;

@@ -19,6 +19,7 @@
 #include "game/core/TimerManager.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
+#include "game/run/TrackHooks.h"
 
 namespace game {
 
@@ -74,6 +75,10 @@ void KrellanCruiser::remapReferences(const engine::CloneMap& map) {
 
 void KrellanCruiser::onCreate() {
   s_the.claim(this);
+  TrackHooks::ms_CruiserDeck = []() -> const BossDeck* {
+    const KrellanCruiser* boss = s_the.get();
+    return boss && boss->IsActive() ? &boss->m_BossDeck : nullptr;
+  };
   Init();
   m_InitialRotation = transform().rotation();
   m_Animation = sceneObject().getComponent<engine::Animation>();
@@ -129,6 +134,7 @@ void KrellanCruiser::onStart() {
 }
 
 void KrellanCruiser::onDestroy() {
+  if (s_the.get() == this) TrackHooks::ms_CruiserDeck = nullptr;
   Subscribe(false);
   s_the.release(this);
 }

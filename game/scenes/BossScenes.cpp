@@ -20,6 +20,7 @@
 #include "game/content/KrellanCruiser.h"
 #include "game/content/ObstacleHitTrigger.h"
 #include "game/content/Puffel.h"
+#include "game/scenes/BossPieces.h"
 
 namespace game {
 
@@ -236,6 +237,7 @@ void BossScenes::buildGameplayObjects() {
   BuildCruiser();
   BuildPuffel();
   engine::SceneObject::create("BossSoundHandler").addComponent<BossSoundHandler>();
+  BossPieces::BuildFromResources();
 }
 
 }  // namespace game

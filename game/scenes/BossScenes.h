@@ -10,7 +10,8 @@ class BossScenes {
 
   // The figure and effect templates, once per process.
   static void buildTemplates();
-  // The cruiser, the balloon boss and the voice handler, in that order.
+  // The cruiser, the balloon boss and the voice handler, in that order, and the triggers
+  // on the boss pieces (after the track and content pieces are built).
   static void buildGameplayObjects();
 };
 

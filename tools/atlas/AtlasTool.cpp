@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 
@@ -19,12 +20,12 @@ namespace {
 bool readJson(const std::string& path, nlohmann::json& out) {
     std::ifstream in(path);
     if (!in) {
-        std::cerr << "atlas: cannot read " << path << "\n";
+        fmt::print(stderr, "atlas: cannot read {}\n", path);
         return false;
     }
     out = nlohmann::json::parse(in, nullptr, false);
     if (out.is_discarded()) {
-        std::cerr << "atlas: " << path << " is not valid JSON\n";
+        fmt::print(stderr, "atlas: {} is not valid JSON\n", path);
         return false;
     }
     return true;
@@ -40,7 +41,7 @@ int sheet(const std::string& recipePath, const std::string& atlasName, const std
         std::string error;
         cairo_surface_t* s = tools::drawSprite(recipe, pressed, error);
         if (!error.empty()) {
-            std::cerr << "atlas: " << recipePath << ": sprite '" << name << "': " << error << "\n";
+            fmt::print(stderr, "atlas: {}: sprite '{}': {}\n", recipePath, name, error);
             ++errors;
         }
         owned.push_back(s);
@@ -49,7 +50,7 @@ int sheet(const std::string& recipePath, const std::string& atlasName, const std
     for (const auto& sp : recipe.value("sprites", nlohmann::json::array())) {
         const std::string name = sp.value("name", "");
         if (name.empty()) {
-            std::cerr << "atlas: a sprite without a name in " << recipePath << "\n";
+            fmt::print(stderr, "atlas: a sprite without a name in {}\n", recipePath);
             ++errors;
             continue;
         }
@@ -63,7 +64,7 @@ int sheet(const std::string& recipePath, const std::string& atlasName, const std
     }
     int w = 0, h = 0;
     if (!tools::pack(items, recipe.value("padding", 2), recipe.value("maxSize", 4096), w, h)) {
-        std::cerr << "atlas: sprites of " << recipePath << " do not fit a page\n";
+        fmt::print(stderr, "atlas: sprites of {} do not fit a page\n", recipePath);
         return 1;
     }
     cairo_surface_t* page = tools::composePage(items, w, h);
@@ -71,7 +72,7 @@ int sheet(const std::string& recipePath, const std::string& atlasName, const std
     cairo_surface_destroy(page);
     for (auto* s : owned) cairo_surface_destroy(s);
     if (!written) {
-        std::cerr << "atlas: cannot write " << outDir << "/" << atlasName << "2x\n";
+        fmt::print(stderr, "atlas: cannot write {}/{}2x\n", outDir, atlasName);
         return 1;
     }
     return errors ? 1 : 0;
@@ -86,14 +87,14 @@ int images(const std::string& recipePath, const std::string& outDir) {
         std::string error;
         cairo_surface_t* s = tools::drawScene(im, error);
         if (!error.empty() || path.empty()) {
-            std::cerr << "atlas: image '" << path << "': " << (error.empty() ? "no path" : error) << "\n";
+            fmt::print(stderr, "atlas: image '{}': {}\n", path, error.empty() ? "no path" : error);
             ++errors;
         }
         if (!path.empty()) {
             const std::filesystem::path out = std::filesystem::path(outDir) / (path + ".png");
             std::filesystem::create_directories(out.parent_path());
             if (!tools::writePng(s, out.string())) {
-                std::cerr << "atlas: cannot write " << out << "\n";
+                fmt::print(stderr, "atlas: cannot write {}\n", out.string());
                 ++errors;
             }
         }

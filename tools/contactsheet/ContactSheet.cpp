@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fmt/format.h>
 #include <functional>
 #include <cmath>
 #include <filesystem>
@@ -234,7 +235,7 @@ int main(int argc, char** argv) {
         cairo_surface_t* page = cairo_image_surface_create_from_png(png.c_str());
         const auto json = nlohmann::json::parse(readAll(t), nullptr, false);
         if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS || json.is_discarded()) {
-            std::cerr << "contactsheet: cannot read " << base << "\n";
+            fmt::print(stderr, "contactsheet: cannot read {}\n", base);
             ++errors;
             cairo_surface_destroy(page);
             continue;

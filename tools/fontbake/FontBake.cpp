@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     const std::string name = argv[5];
     const std::string outDir = argv[6];
     if (px < 8 || px > 256) {
-        std::cerr << "fontbake: pixel size " << px << " out of range\n";
+        fmt::print(stderr, "fontbake: pixel size {} out of range\n", px);
         return 2;
     }
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     FT_Library lib;
     FT_Face ft;
     if (FT_Init_FreeType(&lib) || FT_New_Face(lib, fontPath.c_str(), face, &ft)) {
-        std::cerr << "fontbake: cannot open font " << fontPath << "\n";
+        fmt::print(stderr, "fontbake: cannot open font {}\n", fontPath);
         return 1;
     }
     FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(px));
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
 
     int w = 0, h = 0;
     if (!tools::pack(items, 1, 4096, w, h)) {
-        std::cerr << "fontbake: glyphs of " << name << " do not fit a 4096 page\n";
+        fmt::print(stderr, "fontbake: glyphs of {} do not fit a 4096 page\n", name);
         return 1;
     }
     std::map<uint32_t, std::pair<int, int>> at;
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
     FT_Done_Face(ft);
     FT_Done_FreeType(lib);
     if (!ok) {
-        std::cerr << "fontbake: cannot write " << name << " into " << outDir << "\n";
+        fmt::print(stderr, "fontbake: cannot write {} into {}\n", name, outDir);
         return 1;
     }
     if (missing) std::cout << "fontbake: " << name << ": " << missing << " characters not in " << fontPath << "\n";

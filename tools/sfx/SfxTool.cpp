@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,7 +113,7 @@ int finish(const std::string& manifest, const std::vector<std::string>& written,
     std::string list;
     for (const auto& w : written) list += w + "\n";
     if (!tools::writeText(manifest, list)) {
-        std::cerr << "sfx: cannot write " << manifest << "\n";
+        fmt::print(stderr, "sfx: cannot write {}\n", manifest);
         return 1;
     }
     return errors ? 1 : 0;
@@ -131,7 +132,7 @@ int effects(const nlohmann::json& recipe, const std::string& outDir, const std::
             tools::Rng rng = tools::Rng::forName(t.path);
             tools::Buffer b;
             if (!tools::renderEffect(p, rng, b)) {
-                std::cerr << "sfx: " << t.path << ": unknown preset '" << p.preset << "'\n";
+                fmt::print(stderr, "sfx: {}: unknown preset '{}'\n", t.path, p.preset);
                 ++errors;
             }
             tools::normalise(b, e.value("level", -16.f));
@@ -216,7 +217,7 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     nlohmann::json recipe;
     if (!readJson(argv[2], recipe)) {
-        std::cerr << "sfx: cannot read recipe " << argv[2] << "\n";
+        fmt::print(stderr, "sfx: cannot read recipe {}\n", argv[2]);
         return 1;
     }
     if (mode == "effects") return effects(recipe, argv[3], argv[4]);
@@ -226,6 +227,6 @@ int main(int argc, char** argv) {
         if (!text.empty() && !fs::exists(text)) text.clear();
         return voices(recipe, argv[3], argv[4], text);
     }
-    std::cerr << "sfx: unknown mode " << mode << "\n";
+    fmt::print(stderr, "sfx: unknown mode {}\n", mode);
     return 2;
 }

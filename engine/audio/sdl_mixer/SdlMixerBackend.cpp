@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -99,7 +100,7 @@ class SdlMixerBackend final : public AudioBackend {
     if (music_) Mix_FreeMusic(music_);
     music_ = clip.file().empty() ? nullptr : Mix_LoadMUS(clip.file().string().c_str());
     if (!music_) {
-      Log::warning("could not play the music " + clip.name() + ": " + Mix_GetError());
+      Log::warning(fmt::format("could not play the music {}: {}", clip.name(), Mix_GetError()));
       return false;
     }
     Mix_VolumeMusic(mixVolume(volume));
@@ -147,7 +148,7 @@ class SdlMixerBackend final : public AudioBackend {
     if (clip.file().empty()) return nullptr;
     Mix_Chunk* c = Mix_LoadWAV(clip.file().string().c_str());
     if (!c) {
-      Log::warning("could not decode the sound " + clip.file().string() + ": " + Mix_GetError());
+      Log::warning(fmt::format("could not decode the sound {}: {}", clip.file().string(), Mix_GetError()));
       return nullptr;
     }
     clip.backendData = c;
@@ -165,12 +166,12 @@ class SdlMixerBackend final : public AudioBackend {
 
 std::unique_ptr<AudioBackend> makeSdlMixerBackend() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::warning(std::string("no audio device (") + SDL_GetError() + "); playing without sound");
+    Log::warning(fmt::format("no audio device ({}); playing without sound", SDL_GetError()));
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::warning(std::string("no audio device (") + Mix_GetError() + "); playing without sound");
+    Log::warning(fmt::format("no audio device ({}); playing without sound", Mix_GetError()));
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

@@ -122,6 +122,29 @@ TEST_F(ResourceFiles, TypedLoadsAreCached) {
   Resources::clearCache<TextAsset>();
 }
 
+// Resources the game still holds survive a release; the rest are read again on the next
+// load. Clearing, by call or by new roots, forgets them all.
+TEST_F(ResourceFiles, CachedResourcesAreLetGoWhenNobodyHoldsThem) {
+  TextAsset::loads = 0;
+  auto held = Resources::load<TextAsset>("StreamingAssets/English/UI");
+  Resources::load<TextAsset>("Shared");
+  EXPECT_EQ(Resources::cachedCount(), 2u);
+  EXPECT_EQ(Resources::releaseUnused(), 1u);
+  EXPECT_EQ(Resources::cachedCount(), 1u);
+  EXPECT_EQ(Resources::load<TextAsset>("StreamingAssets/English/UI"), held) << "still the same object";
+  EXPECT_EQ(Resources::load<TextAsset>("Shared")->text, "from data");
+  EXPECT_EQ(TextAsset::loads, 3);
+
+  Resources::clearCaches();
+  EXPECT_EQ(Resources::cachedCount(), 0u);
+  EXPECT_EQ(held->text, "_PAUSE_TITLE_=Paused") << "what a caller holds stays valid";
+  Resources::load<TextAsset>("Shared");
+  Resources::setRoots({assets});
+  EXPECT_EQ(Resources::cachedCount(), 0u) << "new roots: the same path may mean another file";
+  EXPECT_EQ(Resources::load<TextAsset>("Shared")->text, "from assets");
+  Resources::clearCaches();
+}
+
 TEST_F(ResourceFiles, PackedFileReads) {
   const std::string inside = "file://" + (data / "StreamingAssets/English/UI.txt").string();
   const std::string dotted = "file://" + (data / "Audio/../StreamingAssets/English/UI.txt").string();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Material.h"
@@ -207,6 +208,39 @@ TEST_F(ModelTest, CopiesShareMeshesAndMaterials) {
   }
   EXPECT_FALSE(a.isLive());
   EXPECT_TRUE(cloned->sceneObject().isLive());
+}
+
+TEST_F(ModelTest, FarAwayASharedMeshWithoutTheSmallPartsIsDrawn) {
+  // A deck 100 long with twenty small round vents: far away, only the deck is worth drawing.
+  std::string parts = R"({"name":"deck","shape":"box","size":[40,2,100]})";
+  for (int i = 0; i < 20; ++i)
+    parts += R"(,{"name":"vent)" + std::to_string(i) + R"(","shape":"sphere","size":[2,2,2],"position":[15,2,)" +
+             std::to_string(i * 4) + "]}";
+  auto model = Model::fromText(R"({"name":"Deck","parts":[)" + parts + "]}", "Deck.json");
+  SceneObject& a = model->instantiate(nullptr);
+  SceneObject* b = SceneObject::instantiate(a);
+  auto* ra = a.getComponent<MeshRenderer>();
+  auto* rb = b->getComponent<MeshRenderer>();
+  ASSERT_NE(ra->farMesh(), nullptr);
+  EXPECT_EQ(ra->farMesh(), rb->farMesh());
+  EXPECT_EQ(ra->farMesh()->triangles(0).size() / 3, 12u);
+
+  SceneObject& camObj = SceneObject::create("cam");
+  Camera& cam = camObj.addComponent<Camera>();
+  struct Case {
+    float distance;
+    bool far;
+  };
+  for (const Case& c : std::vector<Case>{{50, false}, {ra->farDistance() * 0.9f, false}, {ra->farDistance() * 1.1f, true}}) {
+    camObj.transform().setPosition({0, 0, -c.distance});
+    EXPECT_EQ(ra->meshFor(cam) == ra->farMesh().get(), c.far) << c.distance;
+  }
+  cam.setOrthographic(true);  // sheets and UI always see the whole thing
+  EXPECT_EQ(ra->meshFor(cam), ra->sharedMesh().get());
+
+  // A model of small parts only keeps one mesh.
+  auto coin = Model::fromText(R"({"name":"Coin","parts":[{"name":"c","shape":"cylinder","size":[3,0.5,3]}]})", "Coin.json");
+  EXPECT_EQ(coin->instantiate(nullptr).getComponent<MeshRenderer>()->farMesh(), nullptr);
 }
 
 TEST_F(ModelTest, RigFormatLoadsWithJointPathsAndCostumes) {

@@ -1,6 +1,7 @@
 #include "tests/game/bosses/BossFixture.h"
 
 #include "game/progression/PlayerData.h"
+#include "game/run/TrackHooks.h"
 
 namespace {
 
@@ -63,8 +64,11 @@ TEST_F(CruiserFightTest, AFightRunsFromTheStartTriggerThroughItsPhasesToTheDefea
   PlayerData::WaterWeaponUpgrades(12);
   PlayerData::FireWeaponUpgrades(12);
   PlayerData::ElectricWeaponUpgrades(12);
+  EXPECT_EQ(game::TrackHooks::CruiserDeckIfActive(), nullptr) << "no fight, no boss pieces";
   enter();
   EXPECT_EQ(cruiser().m_BossDeck, Deck::Idle);
+  ASSERT_NE(game::TrackHooks::CruiserDeckIfActive(), nullptr);
+  EXPECT_EQ(*game::TrackHooks::CruiserDeckIfActive(), Deck::Idle) << "the track streams boss pieces by the deck";
   EXPECT_EQ(PlayerData::RoundBossEncounters(), 1);
   EXPECT_EQ(PlayerData::RoundMalvornEncounterCount(), 1);
   throughRoller();

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "game/content/BossStartTriggerKrellanCruiser.h"
+#include "game/content/BossStartTriggerPuffel.h"
+#include "game/content/ContentTemplates.h"
+#include "game/content/TriggerKrellanCruiserAttack.h"
+#include "game/run/Platform.h"
+#include "game/scenes/BossPieces.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/core/FlowFixture.h"
+
+namespace {
+
+using game::BossPieces;
+using game::Platform;
+using game::TriggerKrellanCruiserAttack;
+using Attacks = game::KrellanCruiser::Attacks;
+
+// The gameplay scene as the game builds it, from the game's own content.
+class BossPiecesTest : public rrtest::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    rrtest::resetFlowStatics();
+    useGameResources();
+    game::GameScenes::registerAll(engine::LaunchOptions{});
+    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
+    step();
+  }
+  void TearDown() override {
+    tearDownWorld();
+    rrtest::resetFlowStatics();
+    WorldTest::TearDown();
+  }
+  static std::vector<TriggerKrellanCruiserAttack*> attacksOn(const char* piece) {
+    std::vector<TriggerKrellanCruiserAttack*> out;
+    if (Platform* p = game::ContentTemplates::FindPiece(piece)) p->sceneObject().getComponentsInChildren(out, true);
+    return out;
+  }
+};
+
+TEST_F(BossPiecesTest, TheBossPiecesCarryTheirPhaseAndAttackTriggersAndTheApproachesTheStarts) {
+  const std::vector<std::pair<const char*, std::vector<Attacks>>> expected = {
+      {"BossIdle", {Attacks::None}},
+      {"BossOneArm", {Attacks::None, Attacks::AttackL, Attacks::AttackR, Attacks::AttackM}},
+      {"BossTwoArm", {Attacks::None, Attacks::AttackLR, Attacks::AttackLM, Attacks::AttackMR}}};
+  for (const auto& [piece, attacks] : expected) {
+    const auto found = attacksOn(piece);
+    ASSERT_EQ(found.size(), attacks.size()) << piece;
+    Platform* p = game::ContentTemplates::FindPiece(piece);
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i]->m_KrellanCruiserAttack, attacks[i]) << piece << " " << i;
+      EXPECT_NE(std::find(p->m_ObstaclesToBeReset.begin(), p->m_ObstaclesToBeReset.end(), found[i]),
+                p->m_ObstaclesToBeReset.end())
+          << piece << ": the piece does not set its trigger back on reuse";
+    }
+  }
+  std::vector<game::BossStartTriggerKrellanCruiser*> cruiser;
+  std::vector<game::BossStartTriggerPuffel*> puffel;
+  game::ContentTemplates::FindPiece("CruiserApproach")->sceneObject().getComponentsInChildren(cruiser, true);
+  game::ContentTemplates::FindPiece("PuffelApproach")->sceneObject().getComponentsInChildren(puffel, true);
+  EXPECT_EQ(cruiser.size(), 1u);
+  EXPECT_EQ(puffel.size(), 1u);
+  EXPECT_FALSE(log.contains(BossPieces::kFileName)) << log.dump();
+}
+
+TEST_F(BossPiecesTest, ABrokenTableNamesTheEntryAndFieldAndPlacesTheRest) {
+  struct Case {
+    const char* text;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"[1, 2]", "t.json: the file: is not a JSON object"},
+      {R"({"startTriggers": 3})", "t.json: startTriggers: must be a list"},
+      {R"({"startTriggers": [{"piece": "Nowhere", "boss": "Puffel", "z": 4}]})", "startTriggers[0].piece: \"Nowhere\" is no piece"},
+      {R"({"startTriggers": [{"piece": "BossIdle", "boss": "Gorilla", "z": 4}]})", "startTriggers[0].boss: must be KrellanCruiser or Puffel"},
+      {R"({"pieceTriggers": [{"piece": "BossIdle", "triggers": [{"attack": "None"}]}]})", "pieceTriggers[0].triggers[0].z: missing"},
+      {R"({"pieceTriggers": [{"piece": "BossIdle", "triggers": [{"z": 900, "attack": "None"}]}]})", "triggers[0].z: must lie on the piece"},
+      {R"({"pieceTriggers": [{"piece": "BossIdle", "triggers": [{"z": 9, "attack": "AttackX"}, {"z": 20, "attack": "AttackM"}]}]})",
+       "pieceTriggers[0].triggers[0].attack: must be None or one of"},
+      {R"({"pieceTriggers": [{"piece": "BossIdle"}]})", "pieceTriggers[0].triggers: missing or not a list"},
+  };
+  for (const auto& c : cases) {
+    const size_t before = attacksOn("BossIdle").size();
+    const auto lines = BossPieces::Build(c.text, "t.json");
+    ASSERT_EQ(lines.size(), 1u) << c.text;
+    EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+    const size_t placed = attacksOn("BossIdle").size() - before;
+    EXPECT_LE(placed, 1u) << c.text;
+  }
+  EXPECT_EQ(attacksOn("BossIdle").back()->m_KrellanCruiserAttack, Attacks::AttackM) << "the good entry beside a bad one";
+}
+
+}  // namespace
