@@ -39,7 +39,10 @@ struct ModelJoint {
 
 // A model as authored: the recipe format (named parts and joints, one palette) or the
 // character rig's format (joints with slash-path parents, unnamed parts hung on joints,
-// several named palettes), read into one shape.
+// several named palettes), read into one shape. Besides the format's own fields a recipe may
+// hold "palettes" (named costume palettes over "palette"), colours as "#rrggbbaa" (a part
+// below full alpha draws with a transparent material), "comment" on any object, "units" at
+// the top, and // comments. Any other field is refused, so that a misspelt one is caught.
 struct ModelRecipe {
   using Palette = std::map<std::string, Color, std::less<>>;
 

@@ -586,13 +586,14 @@ void PlatformManager::ForceNextPlatform(Platform* platform) {
 }
 
 void PlatformManager::ForceNextPlatforms(const std::vector<Platform*>& platforms) {
-  m_ForceMePrefabs = platforms;
+  m_ForceMePrefabs.assign(platforms.begin(), platforms.end());
   m_ForceMePrefabsCount = static_cast<int32_t>(platforms.size());
   m_ShouldSpawnForceMePrefab = true;
 }
 
 void PlatformManager::ForceNextPlatformSequence(const std::vector<PlatformSequence::PlatformTuple>& tuples) {
-  m_PlatformSequence = PlatformSequence::PlatformTuple::Clone(tuples);
+  // Copied into the queue's own entries, which keep their storage from one sequence to the next.
+  m_PlatformSequence.assign(tuples.begin(), tuples.end());
   m_ShouldSpawnForceMeSequence = true;
   m_PlatformSequenceCount = static_cast<int32_t>(m_PlatformSequence.size());
 }

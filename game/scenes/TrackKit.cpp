@@ -420,7 +420,7 @@ Platform& buildPiece(const PieceSpec& p) {
     for (const std::string& m : sp.choose) sc.m_ChooseOnePrefabList.push_back(&TrackLook::PropTemplate(m));
     plat.m_SceneryToInstanceList.push_back(&sc);
   }
-  if (!p.model.empty()) TrackLook::AttachModel(root, p.model);
+  if (!p.model.empty()) TrackLook::AttachModel(root, p.model, p.type == Type::Rotate ? p.yaw : 0.0f);
   if (!p.beam.empty()) plat.m_BeamHopping = &TrackLook::PropTemplate(p.beam);
   if (!p.beamEmpty.empty()) plat.m_BeamHoppingEmpty = &TrackLook::PropTemplate(p.beamEmpty);
 

@@ -15,9 +15,10 @@ class TrackLook {
 
   // Draws the model "Models/<name>" on a template being built; the model's frame is the
   // piece's path frame (origin at the entry on the middle lane, +z along the run, world units).
-  static void AttachModel(engine::SceneObject& pieceRoot, const std::string& name);
-  // The template of a prop by name, made on first use ("BeamEmpty" is the lane of a beam
-  // piece without a beam: a drop that kills).
+  // A Rotate piece's roof runs along its turned heading: `yaw` turns the model about the entry.
+  static void AttachModel(engine::SceneObject& pieceRoot, const std::string& name, float yaw = 0.0f);
+  // The template of a prop, made on first use from the model of that name and named after its
+  // last path part ("BeamEmpty" is the lane of a beam piece without a beam: a drop that kills).
   static engine::SceneObject& PropTemplate(const std::string& name);
 };
 

@@ -21,13 +21,14 @@ const char* kFill = R"([
   {"name": "Roof", "type": "Scaffolding", "length": 125,
    "waypoints": [{"z": 0}, {"z": 20, "splitScaffoldRamp": true}, {"z": 60}, {"z": 100}], "links": ["Roof"]},
   {"name": "Beams", "type": "BeamHopping", "length": 125, "waypoints": [{"z": 0}, {"z": 60}],
-   "beam": "Beam", "beamEmpty": "BeamEmpty", "links": ["Beams"]}
+   "beam": "Pieces/Beam", "beamEmpty": "BeamEmpty", "links": ["Beams"]}
 ])";
 
 class FillTest : public rrtest::TrackTest {
  protected:
   void SetUp() override {
     TrackTest::SetUp();
+    useGameResources();
     kit = kitOf(kFill);
     ASSERT_TRUE(kit.errors.empty()) << kit.errors.front();
     selector = templateOf("Roof")->sceneObject().getComponent<ObstacleSelector>();

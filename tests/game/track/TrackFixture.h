@@ -53,7 +53,7 @@ class TrackTest : public FlowTest {
 
   // The kit of the game's own table.
   game::TrackKit::Result gameKit() {
-    engine::Resources::setRoots({sourceDir() / "data"});
+    useGameResources();
     return game::TrackKit::BuildFromResources();
   }
 

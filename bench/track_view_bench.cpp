@@ -1,0 +1,211 @@
+// Frames per second of the gameplay view of the streamed city, in a window on a private
+// Xvfb, at 540x960 and 1080x1920: the game's piece kit streamed by the track, its sky, fog
+// and sun, seen from behind and above a stand-in runner that follows the waypoints at the
+// run's top speed (turns and forks included). Also reports draws and triangles drawn.
+// RR_BENCH_SHOT=<folder> writes a picture of the last frame of each size.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/PlatformDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/core/CacheManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/TimerManager.h"
+#include "game/run/PlatformManager.h"
+#include "game/run/Runner.h"
+#include "game/scenes/TrackKit.h"
+#include "game/scenes/TrackScene.h"
+#include "tests/scenes/XvfbServer.h"
+
+namespace {
+
+rrtest::XvfbServer* g_xvfb = nullptr;
+
+// Follows the waypoints at a fixed speed and keeps the camera behind and above.
+class Walker : public engine::Cloneable<Walker> {
+ public:
+  engine::Transform* camera = nullptr;
+  float speed = 117.0f;
+
+ protected:
+  void onUpdate() override {
+    game::PlatformManager* pm = game::PlatformManager::The();
+    if (!pm) return;
+    engine::Transform& t = transform();
+    if (!target) target = pm->RetrieveNextWaypoint();
+    float left = speed * engine::Time::deltaTime();
+    for (int guard = 0; target && left > 0.0f && guard < 8; ++guard) {
+      const engine::Vector3 d = target->transform().position() - t.position();
+      const float len = d.magnitude();
+      if (len > left) {
+        t.setPosition(t.position() + d * (left / len));
+        break;
+      }
+      t.setPosition(target->transform().position());
+      left -= len;
+      if (target->m_LaneToBeIn == game::Waypoint::Lane::LeftOrRight) {
+        pm->RetrieveFollowingWaypoint(game::Waypoint::Lane::Right);
+        pm->ChoosePath(game::Waypoint::Lane::Right);
+      }
+      target->m_IsPassed = true;
+      if (previous) previous->m_IsRunnerFinished = true;
+      previous = target;
+      target = pm->RetrieveNextWaypoint();
+    }
+    if (target) {
+      engine::Vector3 f = target->transform().position() - t.position();
+      f.y = 0.0f;
+      if (f.sqrMagnitude() > 1.0f) heading = engine::Quaternion::slerp(heading, engine::Quaternion::lookRotation(f.normalized()), 0.1f);
+    }
+    if (camera) {
+      camera->setPosition(t.position() + heading * engine::Vector3{0, 30, -42});
+      camera->setRotation(heading * engine::Quaternion::euler(16, 0, 0));
+    }
+  }
+
+ private:
+  game::Waypoint* target = nullptr;
+  game::Waypoint* previous = nullptr;
+  engine::Quaternion heading;
+};
+
+// Triangles of everything the live pieces draw (seen or not).
+size_t trackTriangles() {
+  size_t n = 0;
+  std::vector<engine::MeshRenderer*> rs;
+  game::PlatformManager::The()->sceneObject().getComponentsInChildren(rs, false);
+  for (engine::MeshRenderer* r : rs) {
+    if (!r->enabled() || !r->sharedMesh()) continue;
+    for (int i = 0; i < r->sharedMesh()->subMeshCount(); ++i) n += r->sharedMesh()->triangles(i).size() / 3;
+  }
+  return n;
+}
+
+void BM_GameplayView(benchmark::State& state) {
+  engine::LaunchOptions o;
+  o.width = static_cast<int>(state.range(0));
+  o.height = static_cast<int>(state.range(1));
+  o.mute = true;
+  auto driver = engine::makeWindowDriver();
+  if (!driver || !driver->start(o)) {
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  if (!engine::Graphics::isRealBackend()) {
+    state.SkipWithError("no OpenGL renderer");
+    driver->shutdown();
+    return;
+  }
+  engine::Log::setEchoLevel(engine::LogLevel::Error);
+  engine::World::reset();
+  engine::TemplateLibrary::clear();
+  const auto dir = std::filesystem::temp_directory_path() / ("rr-view-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  engine::PreferenceStore::open(dir);
+  engine::Resources::setRoots({RR_DATA_DIR, RR_ASSET_DIR});
+  engine::SceneManager::registerScene("Bench", [](engine::Scene&) {});
+  engine::SceneManager::loadScene("Bench");
+  engine::Time::setTargetFrameRate(-1);
+
+  engine::SceneObject::create("GameManager").addComponent<game::GameManager>();
+  engine::SceneObject::create("TimerManager").addComponent<game::TimerManager>();
+  engine::SceneObject::create("CacheManager").addComponent<game::CacheManager>();
+  game::TrackScene::Build();
+  engine::SceneObject& cam = engine::SceneObject::create("GameplayCamera");
+  auto& camera = cam.addComponent<engine::Camera>();
+  camera.setFieldOfView(60);
+  camera.setNearClipPlane(1);
+  camera.setFarClipPlane(1400);
+  camera.setClearFlags(engine::ClearFlags::Sky);
+  engine::SceneObject& runner = engine::SceneObject::create("Runner");
+  runner.addComponent<game::Runner>();
+  runner.addComponent<Walker>().camera = &cam.transform();
+  engine::World& world = engine::World::get();
+  world.runFrame(1.0 / 60.0);
+  game::PlatformManager::The()->LoadPlatformPrefabs();
+  game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::GamePlay_Action;
+  engine::RenderSettings::setFogColor(engine::RenderSettings::skyHorizonColor());
+
+  const float seconds = static_cast<float>(state.range(2));
+  for (int i = 0; i < 10; ++i) {  // warm-up: uploads and shader compiles
+    driver->pollEvents();
+    world.runFrame(1.0 / 60.0);
+    driver->endFrame();
+  }
+  // Run ahead so that the view has turns, forks and gaps in it.
+  for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) world.runFrame(1.0 / 60.0);
+  glFinish();
+  for (auto _ : state) {
+    driver->pollEvents();
+    world.runFrame(1.0 / 60.0);
+    driver->endFrame();
+  }
+  glFinish();
+  if (const char* shots = std::getenv("RR_BENCH_SHOT")) {
+    driver->pollEvents();
+    world.runFrame(1.0 / 60.0);
+    engine::Graphics::writeScreenshot(std::string(shots) + "/track_" + std::to_string(state.range(0)) + "x" +
+                                      std::to_string(state.range(1)) + "_" + std::to_string(state.range(2)) + "s.png");
+    driver->endFrame();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draws"] = static_cast<double>(engine::Graphics::lastFrameDrawCount());
+  state.counters["culled"] = static_cast<double>(engine::Graphics::lastFrameCulledCount());
+  state.counters["track_triangles"] = static_cast<double>(trackTriangles());
+  game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::Loading_GameStart;
+  engine::World::reset();
+  engine::TemplateLibrary::clear();
+  engine::RenderSettings::reset();
+  engine::PreferenceStore::close();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  driver->shutdown();
+}
+BENCHMARK(BM_GameplayView)
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 40})
+    ->Args({1080, 1920, 40})
+    ->ArgNames({"w", "h", "ahead"})
+    ->UseRealTime()
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::string why;
+  if (!std::getenv("RR_BENCH_DISPLAY")) {
+    g_xvfb = new rrtest::XvfbServer;
+    if (!g_xvfb->start(why)) {
+      std::fprintf(stderr, "track view bench: %s\n", why.c_str());
+      return 1;
+    }
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete g_xvfb;
+  return 0;
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/PlatformDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "game/content/BabyHead.h"
+#include "game/content/BabyHeadTrigger.h"
+#include "game/content/Obstacle.h"
+#include "game/content/PippetLuloTrigger.h"
+#include "game/content/PowerUp.h"
+#include "game/content/RunnerQuery.h"
+#include "game/content/TokenGroup.h"
+#include "game/core/CacheManager.h"
+#include "game/run/Platform.h"
+#include "game/scenes/GameScenes.h"
+#include "engine/core/Scene.h"
+#include "tests/game/content/ContentFixture.h"
+#include "tests/game/core/FlowFixture.h"
+#include "tests/scenes/CityScene.h"
+#include "tests/scenes/WindowSession.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The GL driver keeps allocations to the end of the process; they are not leaks of ours.
+#define RR_LSAN_DISABLE() __lsan_disable()
+#define RR_LSAN_ENABLE() __lsan_enable()
+#else
+#define RR_LSAN_DISABLE()
+#define RR_LSAN_ENABLE()
+#endif
+
+namespace {
+
+using engine::SceneObject;
+using engine::TemplateLibrary;
+
+// A picture of each stretch's content (rooftop, interior, hang-gliding height, the bonus
+// pieces) laid on a stretch of the city by the game's own templates, drawn by the game's
+// renderer in a window on a private X server, written under <build>/StretchShots/.
+class StretchShots : public rrtest::WorldTest {
+ protected:
+  static void SetUpTestSuite() {
+    RR_LSAN_DISABLE();
+    window_ = new rrtest::WindowSession;
+    if (window_->open(skip_)) driver_ = &window_->driver();
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+    driver_ = nullptr;
+    RR_LSAN_ENABLE();
+  }
+  void SetUp() override {
+    WorldTest::SetUp();
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    rrtest::resetFlowStatics();
+    rrtest::resetContentStatics();
+    useGameResources();
+    engine::Time::setTargetFrameRate(-1);
+    game::GameScenes::registerAll(engine::LaunchOptions{});
+    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
+    frames(1);
+    city_ = rrtest::CityScene::build(8);
+    city_.camera->setDepth(50);
+    // The city's own stand-in coins and barriers give way to the game's content; the screens,
+    // the bosses and the streamed pieces of the scene are hidden so that the content shows.
+    for (size_t i = 0; i < city_.root->childCount(); ++i) {
+      SceneObject* c = city_.root->child(i);
+      if (c->name() == "CityCoin" || c->name() == "CityBarrier") c->setActive(false);
+    }
+    engine::Scene* scene = city_.root->scene();
+    for (size_t i = 0; scene && i < scene->rootCount(); ++i) {
+      SceneObject* r = scene->root(i);
+      if (r == city_.root) continue;
+      const std::string& n = r->name();
+      const bool menu = n.rfind("Menu", 0) == 0 || n.find("MenuCharacters") != std::string::npos;
+      if (menu || n == "UI" || n == "Runner" || n == "KrellanCruiser" || n == "Puffel" || r->getComponent<game::Platform>())
+        r->setActive(false);
+      for (size_t k = 0; k < r->childCount(); ++k)
+        if (r->child(k)->getComponent<game::Platform>()) r->child(k)->setActive(false);
+    }
+    runner_.position = {0, 0, 10};
+    game::RunnerQuery::Use(&runner_);
+  }
+  void TearDown() override {
+    game::RunnerQuery::Use(nullptr);
+    tearDownWorld();
+    rrtest::resetFlowStatics();
+    rrtest::resetContentStatics();
+    WorldTest::TearDown();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      driver_->pollEvents();
+      engine::World::get().runFrame(1.0 / 60.0);
+      driver_->endFrame();
+    }
+  }
+  // An anchor on the middle lane at depth z for content placed like a piece places it.
+  engine::Transform& at(float z) {
+    SceneObject& o = SceneObject::create("Anchor");
+    o.transform().setPosition({0, 0, z});
+    return o.transform();
+  }
+  template <class T>
+  T& tmpl(const char* name) {
+    SceneObject* t = TemplateLibrary::get(name);
+    EXPECT_NE(t, nullptr) << name;
+    return *t->getComponent<T>();
+  }
+  void obstacle(const char* name, int lane, float z) {
+    EXPECT_NE(game::Obstacle::SpawnInOneLane(tmpl<game::Obstacle>(name), at(z), 19.5f, lane, 0.0f, 0.0f), nullptr);
+  }
+  void tokens(const char* name, int lane, float z, float y = 0.0f) {
+    EXPECT_NE(game::TokenGroup::Spawn(tmpl<game::TokenGroup>(name), at(z), 19.5f, lane, y, 0.0f), nullptr);
+  }
+  void powerUp(const char* name, int lane, float z, float y = 0.0f) {
+    EXPECT_NE(game::PowerUp::Spawn(tmpl<game::PowerUp>(name), at(z), 19.5f, lane, y, 0.0f), nullptr);
+  }
+  void shot(const std::string& name) {
+    const auto dir = rrtest::binaryDir() / "StretchShots";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / (name + ".png");
+    frames(2);
+    EXPECT_TRUE(driver_->screenshot(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 10000u) << "an empty picture";
+  }
+
+  rrtest::CityScene city_;
+  game::RunnerQuery::StandIn runner_;
+  static inline rrtest::WindowSession* window_ = nullptr;
+  static inline engine::PlatformDriver* driver_ = nullptr;
+  static inline std::string skip_;
+};
+
+TEST_F(StretchShots, Rooftop) {
+  tokens("LineShort", 0, 40);
+  obstacle("RoofBox", -1, 70);
+  obstacle("Klankbot", 1, 90);
+  tokens("ArcOverBox", -1, 70);
+  powerUp("Magnet", 0, 130);
+  obstacle("PipeHigh", 0, 170);
+  obstacle("WaterTower", -1, 200);
+  obstacle("RoofBillboard", 0, 260);
+  shot("Rooftop");
+}
+
+TEST_F(StretchShots, Interior) {
+  obstacle("InteriorWindow", 0, 260);
+  tokens("LineLong", 0, 60);
+  obstacle("FallingDoors", -1, 110);
+  obstacle("SteamVent", 1, 120);
+  powerUp("Invincibility", 0, 150);
+  obstacle("FallingDoors", 1, 200);
+  shot("Interior");
+}
+
+TEST_F(StretchShots, HangGliding) {
+  tokens("EagleMR", 0, 40, 30.0f);
+  tokens("EagleRM", 1, 160, 30.0f);
+  powerUp("ScoreMultiplier", 0, 100, 30.0f);
+  shot("HangGliding");
+}
+
+TEST_F(StretchShots, BonusPieces) {
+  auto& head = tmpl<game::BabyHead>("BabyHead");
+  head.sceneObject();
+  SceneObject* baby = game::CacheManager::The()->Spawn(head.sceneObject());
+  ASSERT_NE(baby, nullptr);
+  baby->transform().setPosition({0, 6, 60});
+  SceneObject* duck = game::CacheManager::The()->Spawn(*TemplateLibrary::get("ToyDuck"));
+  ASSERT_NE(duck, nullptr);
+  tokens("LineLong", -1, 40);
+  tokens("LineLong", 1, 40);
+  powerUp("Fedora", -1, 110);
+  frames(1);  // the bonus characters place themselves by the runner; then they are posed
+  baby->getComponent<game::BabyHead>()->setEnabled(false);
+  baby->transform().setPosition({0, 4, 70});
+  duck->getComponent<game::PippetLulo>()->setEnabled(false);
+  duck->transform().setPosition({14, 10, 30});
+  shot("BonusPieces");
+}
+
+}  // namespace
