@@ -19,6 +19,9 @@
 #include "game/core/TimerManager.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
+#include "game/run/DPath.h"
+#include "game/run/EventPoint.h"
+#include "game/run/Runner.h"
 #include "game/run/TrackHooks.h"
 
 namespace game {
@@ -54,7 +57,7 @@ engine::SceneObject* FindChild(engine::SceneObject& root, std::string_view path)
 KrellanCruiser* KrellanCruiser::The() { return s_the.findByName(); }
 
 KrellanCruiser::KrellanCruiser(const KrellanCruiser& o)
-    : engine::Cloneable<KrellanCruiser, BossPathStandIn>(o),
+    : engine::Cloneable<KrellanCruiser, PathStateMachine>(o),
       m_Malvorn(o.m_Malvorn),
       m_StreamAttachL(o.m_StreamAttachL),
       m_StreamAttachR(o.m_StreamAttachR),
@@ -75,6 +78,7 @@ void KrellanCruiser::remapReferences(const engine::CloneMap& map) {
 
 void KrellanCruiser::onCreate() {
   s_the.claim(this);
+  if (!m_TargetZorvin) m_TargetZorvin = Runner::The();
   TrackHooks::ms_CruiserDeck = []() -> const BossDeck* {
     const KrellanCruiser* boss = s_the.get();
     return boss && boss->IsActive() ? &boss->m_BossDeck : nullptr;
@@ -167,6 +171,8 @@ void KrellanCruiser::AdvanceOwnTimers() {
 
 void KrellanCruiser::onUpdate() {
   if (!GameManager::The() || GameManager::m_isPaused || !GameManager::IsInGamePlay()) return;
+  // The runner is looked up afresh: a runner taken out of the scene leaves no dangling link.
+  m_TargetZorvin = Runner::The();
   AdvanceOwnTimers();
   PathUpdate();
   for (ActionState* track : {&m_AttackState, &m_TargetState, &m_TutorialState, &m_RollerState, &m_RamState, &m_ExitState})
@@ -253,6 +259,7 @@ void KrellanCruiser::MinusOffMaxWorldBoundary(float x, float z) {
 // taunts, turns onto the path and flies off.
 void KrellanCruiser::GameStartListener() {
   if (m_BossPhase != BossPhase::None) return;
+  m_TargetZorvin = Runner::The();
   transform().setRotation(m_InitialRotation);
   sceneObject().setActive(true);
   m_BossDeck = BossDeck::None;
@@ -270,7 +277,10 @@ void KrellanCruiser::GameStartListener() {
   GameEventManager::TriggerBossIntroTaunt();
 }
 
-void KrellanCruiser::TriggerIntroTaunt() { StartRotateTowardPath(kIntroTauntExit, 0.5f); }
+void KrellanCruiser::TriggerIntroTaunt() {
+  m_TargetZorvin = Runner::The();
+  StartRotateTowardPath(kIntroTauntExit, 0.5f);
+}
 
 void KrellanCruiser::OnPathMessage(PathMessages message) {
   if (message == PathMessages::FinishedRotation) {
@@ -287,13 +297,20 @@ void KrellanCruiser::OnPathMessage(PathMessages message) {
   }
 }
 
-void KrellanCruiser::OnPathEvent(const EventPoint& eventPoint) {
-  if (eventPoint.m_Name == "EndIntroTaunt") {
+const std::string& KrellanCruiser::CurPathName() const {
+  static const std::string kNone;
+  return CurPath() ? CurPath()->sceneObject().name() : kNone;
+}
+
+void KrellanCruiser::OnPathEvent(EventPoint* eventPoint) {
+  if (!eventPoint) return;
+  const std::string& name = eventPoint->sceneObject().name();
+  if (name == "EndIntroTaunt") {
     PauseCurrentPath();
     if (m_Animation) m_Animation->stop();
     if (m_VoskAnimation) m_VoskAnimation->stop();
     sceneObject().setActive(false);
-  } else if (eventPoint.m_Name == "EndKrellanCruiser") {
+  } else if (name == "EndKrellanCruiser") {
     GameEventManager::TriggerBossEnd(MiniGameManager::BossType::KrellanCruiser);
   }
 }
@@ -302,6 +319,7 @@ void KrellanCruiser::OnPathEvent(const EventPoint& eventPoint) {
 void KrellanCruiser::BossStartListener(MiniGameManager::BossType bossType) {
   if (bossType != MiniGameManager::BossType::KrellanCruiser) return;
   if (m_BossPhase != BossPhase::None || IsLeaving()) return;
+  m_TargetZorvin = Runner::The();
   cancelInvoke();
   sceneObject().setActive(true);
   Play(m_Animation, "IdleNormal");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Quaternion.h"
-#include "game/content/BossPathStandIn.h"
+#include "game/run/PathStateMachine.h"
 #include "game/content/MiniGameManager.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ class Timer;
 //
 // Each frame runs, in order, the path step and the activity tracks (attack, target,
 // tutorial, roller, ram, exit), then the phase machine.
-class KrellanCruiser : public engine::Cloneable<KrellanCruiser, BossPathStandIn> {
+class KrellanCruiser : public engine::Cloneable<KrellanCruiser, PathStateMachine> {
  public:
   enum class BossPhase : int32_t {
     Intro = 0,
@@ -90,7 +90,7 @@ class KrellanCruiser : public engine::Cloneable<KrellanCruiser, BossPathStandIn>
   void TriggerPhaseIdle() { m_BossDeck = BossDeck::Idle; }
 
   void OnPathMessage(PathMessages message) override;
-  void OnPathEvent(const EventPoint& eventPoint) override;
+  void OnPathEvent(EventPoint* eventPoint) override;
 
   // Set by the scene.
   engine::SceneObject* m_Malvorn = nullptr;
@@ -131,6 +131,8 @@ class KrellanCruiser : public engine::Cloneable<KrellanCruiser, BossPathStandIn>
   void TriggerExit();
   void ClearTracks();
   bool IsLeaving() const;
+  // The current path's name; empty when none.
+  const std::string& CurPathName() const;
   void LoadRollerTextures();
   void SetRollerTexture(const std::shared_ptr<engine::Texture>& t);
   void ShowArmMeshes(bool fire, bool ice, bool water);
@@ -220,6 +222,8 @@ class KrellanCruiser : public engine::Cloneable<KrellanCruiser, BossPathStandIn>
   BossWeapon* m_WeaponParticlesChosenR = nullptr;
   Attacks m_AttackChosen = Attacks::None;
   std::string m_AttackAnimNameCur;
+  // The current attack's three clips, named once when it is chosen.
+  std::string m_AttackClipStart, m_AttackClipLoop, m_AttackClipEnd;
   float m_AttackTimerReductionFactor = 1.0f;
   float m_CollisionDelayReductionFactor = 1.0f;
   bool m_AreCollidersEnabled = false;

@@ -163,7 +163,10 @@ void KrellanCruiser::TriggerAction(Attacks attack) {
   if (!row) return;
   m_AttackChosen = attack;
   m_AttackAnimNameCur = row->prefix;
-  TriggerAttackStart(m_AttackAnimNameCur + "Start");
+  m_AttackClipStart = m_AttackAnimNameCur + "Start";
+  m_AttackClipLoop = m_AttackAnimNameCur + "Loop";
+  m_AttackClipEnd = m_AttackAnimNameCur + "End";
+  TriggerAttackStart(m_AttackClipStart);
 }
 
 bool KrellanCruiser::AttackUsesLeft() const {
@@ -246,13 +249,13 @@ float KrellanCruiser::ColliderCoolOffDuration() const {
 
 void KrellanCruiser::AttackStart() {
   PlaceEffects(ObjectOf(m_ChargeUpEffectsL), ObjectOf(m_ChargeUpEffectsR));
-  if (Playing(m_Animation, m_AttackAnimNameCur + "Start")) return;
+  if (Playing(m_Animation, m_AttackClipStart)) return;
   GameEventManager::TriggerBossWeaponChargeEnd();
   GameEventManager::TriggerBossWeaponShotStart(m_WeaponChosen);
   m_AttackState = &KrellanCruiser::AttackLoop;
   SetChargeUpEffects(false);
   ShowAttackStreams(true, true);
-  if (m_Animation) m_Animation->play(m_AttackAnimNameCur + "Loop");
+  if (m_Animation) m_Animation->play(m_AttackClipLoop);
   m_AttackTimer->Start(AttackLoopDuration());
   m_AttackColliderTimer->Start(CollisionStartDelay());
 }
@@ -265,7 +268,7 @@ void KrellanCruiser::AttackLoop() {
   }
   if (!m_AttackTimer->IsFinished()) return;
   GameEventManager::TriggerBossWeaponShotEnd(m_WeaponChosen);
-  CrossFade(m_Animation, m_AttackAnimNameCur + "End", 0.25f / BossCalls::RunnerAnimationSpeed());
+  CrossFade(m_Animation, m_AttackClipEnd, 0.25f / BossCalls::RunnerAnimationSpeed());
   m_AttackCoolOffParticlesTimer->Start(ParticleCoolOffDuration());
   for (BossWeapon* w : {m_WeaponParticlesChosenL, m_WeaponParticlesChosenR})
     if (engine::ParticleSystem* p = w ? w->Particles() : nullptr) p->stop();
@@ -274,7 +277,7 @@ void KrellanCruiser::AttackLoop() {
 }
 
 void KrellanCruiser::AttackEnd() {
-  if (Playing(m_Animation, m_AttackAnimNameCur + "End") && !Playing(m_Animation, "IdleAttack"))
+  if (Playing(m_Animation, m_AttackClipEnd) && !Playing(m_Animation, "IdleAttack"))
     CrossFade(m_Animation, "IdleAttack", 0.25f / BossCalls::RunnerAnimationSpeed());
   if (m_AttackColliderTimer->IsFinished() && m_AreCollidersEnabled) {
     SetAttackHitZones(false);

@@ -18,6 +18,7 @@
 #include "game/progression/AllMissionData.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
+#include "game/run/DPath.h"
 #include "game/run/Runner.h"
 
 namespace game {
@@ -41,13 +42,14 @@ bool EffectPlaying(const engine::ParticleSystem* p) { return p && p->sceneObject
 Puffel* Puffel::The() { return s_the.findByName(); }
 
 Puffel::Puffel(const Puffel& o)
-    : engine::Cloneable<Puffel, BossPathStandIn>(o),
+    : engine::Cloneable<Puffel, PathStateMachine>(o),
       particleSystemFlashPrefab(o.particleSystemFlashPrefab),
       particleSystemBitsPrefab(o.particleSystemBitsPrefab),
       timeAttackBonusString(o.timeAttackBonusString) {}
 
 void Puffel::onCreate() {
   s_the.claim(this);
+  if (!m_TargetZorvin) m_TargetZorvin = Runner::The();
   Init();
   Subscribe(true);
   bossState = BossState::None;
@@ -114,6 +116,8 @@ int Puffel::CalculateBossDefeatedScore(float seconds) {
   return static_cast<int>(std::trunc(points));
 }
 
+bool Puffel::IsCurPathCompleted() const { return CurPath() && CurPath()->IsPathCompleted(); }
+
 void Puffel::PlayRandom(std::span<const std::string> clips) {
   if (GameManager* gm = GameManager::The()) gm->PlayRandomClip(clips);
 }
@@ -121,6 +125,7 @@ void Puffel::PlayRandom(std::span<const std::string> clips) {
 void Puffel::BossStartListener(MiniGameManager::BossType bossType) {
   if (bossType != MiniGameManager::BossType::Puffel || bossState != BossState::None) return;
   sceneObject().setActive(true);
+  m_TargetZorvin = Runner::The();
   SetRotationState(BossRotationState::NoRotation);
   if (Runner* r = Runner::The()) transform().setRotation(r->transform().rotation());
   bossState = BossState::Entering;
@@ -155,6 +160,8 @@ void Puffel::GameOverListener() {
 
 void Puffel::onUpdate() {
   if (!GameManager::The() || GameManager::m_isPaused || !GameManager::IsInGamePlay()) return;
+  // The runner is looked up afresh: a runner taken out of the scene leaves no dangling link.
+  m_TargetZorvin = Runner::The();
   PathUpdate();
   switch (bossState) {
     case BossState::Entering:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector3.h"
-#include "game/content/BossPathStandIn.h"
+#include "game/run/PathStateMachine.h"
 #include "game/content/MiniGameManager.h"
 #include "game/core/StopWatch.h"
 
@@ -20,7 +20,7 @@ namespace game {
 // shows a target that one hit of the pin weapon bursts; otherwise it flies away unharmed.
 // One state value and two stopwatches of its own drive it; the object is active only while
 // a fight is on.
-class Puffel : public engine::Cloneable<Puffel, BossPathStandIn> {
+class Puffel : public engine::Cloneable<Puffel, PathStateMachine> {
  public:
   enum class BossState : int32_t {
     Entering = 0,
@@ -86,6 +86,7 @@ class Puffel : public engine::Cloneable<Puffel, BossPathStandIn> {
   void UpdateFlyingAwayAlive();
   void Burst();
   void AwardBonus();
+  bool IsCurPathCompleted() const;
 
   bool isParticleSpawned = false;
   engine::ParticleSystem* particleSystemFlash = nullptr;

@@ -20,6 +20,9 @@
 #include "game/content/KrellanCruiser.h"
 #include "game/content/ObstacleHitTrigger.h"
 #include "game/content/Puffel.h"
+#include "game/run/ControlPoint.h"
+#include "game/run/DPath.h"
+#include "game/run/EventPoint.h"
 #include "game/scenes/BossPieces.h"
 
 namespace game {
@@ -165,9 +168,21 @@ void BuildTemplatesOnce() {
   }
 }
 
-BossPathStandIn::NamedPath Path(const char* name, float seconds, std::vector<engine::Vector3> points,
-                                std::vector<BossPathStandIn::EventPoint> events = {}) {
-  return {name, seconds, std::move(points), std::move(events)};
+struct PathEvent {
+  const char* name;
+  float time;  // curve parameter, 0 to 1
+};
+
+// A named path below the actor: its control points (in the actor's space, the actor not yet
+// turned) and its event points; built before the actor's component, which finds its paths
+// when it is made.
+void AddPath(engine::SceneObject& actor, const char* name, float seconds, const std::vector<engine::Vector3>& points,
+             const std::vector<PathEvent>& events = {}) {
+  engine::SceneObject& path = engine::SceneObject::create(name, &actor);
+  int n = 0;
+  for (const auto& p : points) Child(path, "Point" + std::to_string(n++), p).addComponent<ControlPoint>();
+  for (const auto& e : events) Child(path, e.name).addComponent<EventPoint>().m_Time = e.time;
+  path.addComponent<DPath>().m_SecondsStartToFinish = seconds;
 }
 
 void BuildCruiser() {
@@ -193,6 +208,9 @@ void BuildCruiser() {
                          25.0f, 60.0f, true);
   poof.gravity = {0.0f, 6.0f, 0.0f};
 
+  AddPath(boss, "Enter", 3.0f, {{0, 90, 420}, {30, 40, 200}, {0, 0, 0}});
+  AddPath(boss, "IntroTauntExit", 4.0f, {{0, -6, -40}, {60, 30, 120}, {160, 110, 480}}, {{"EndIntroTaunt", 0.9f}});
+  AddPath(boss, "Exit", 4.0f, {{0, 0, 0}, {-90, 50, 180}, {-300, 160, 620}}, {{"EndKrellanCruiser", 0.93f}});
   auto& cruiser = boss.addComponent<KrellanCruiser>();
   cruiser.m_Malvorn = engine::TemplateLibrary::get("Vosk");
   cruiser.m_StreamAttachL = &attachL.transform();
@@ -203,11 +221,7 @@ void BuildCruiser() {
   cruiser.m_EmitterWaterStreamPrefab = engine::TemplateLibrary::get("BossWaterStream");
   cruiser.m_CruiserFlashSystem = &flash;
   cruiser.m_CruiserPoofSystem = &poof;
-  cruiser.m_Paths = {
-      Path("Enter", 3.0f, {{0, 90, 420}, {30, 40, 200}, {0, 0, 0}}),
-      Path("IntroTauntExit", 4.0f, {{0, -6, -40}, {60, 30, 120}, {160, 110, 480}}, {{"EndIntroTaunt", 0.9f}}),
-      Path("Exit", 4.0f, {{0, 0, 0}, {-90, 50, 180}, {-300, 160, 620}}, {{"EndKrellanCruiser", 0.95f}}),
-  };
+
 }
 
 void BuildPuffel() {
@@ -218,14 +232,13 @@ void BuildPuffel() {
   AddAnimation(target, "Puffel", {{"PuffelShowTarget", 0.6f, WrapMode::Once}});
   target.setActive(false);
   AddAnimation(Ensure(boss, "PuffelMesh/Rope"), "Puffel", {{"RopeSwing", 2.4f, WrapMode::Loop}});
+  AddPath(boss, "EnterPath", 3.0f, {{0, 120, 420}, {-40, 50, 180}, {0, 0, 0}});
+  AddPath(boss, "MoveTowardsPlayerPath", 2.0f, {{0, 0, 0}, {0, -4, -22}, {0, -8, -45}});
+  AddPath(boss, "ExitPath", 3.0f, {{0, 0, 0}, {40, 90, 160}, {80, 200, 500}});
   auto& puffel = boss.addComponent<Puffel>();
   puffel.particleSystemFlashPrefab = engine::TemplateLibrary::get("PuffelFlash");
   puffel.particleSystemBitsPrefab = engine::TemplateLibrary::get("PuffelBits");
-  puffel.m_Paths = {
-      Path("EnterPath", 3.0f, {{0, 120, 420}, {-40, 50, 180}, {0, 0, 0}}),
-      Path("MoveTowardsPlayerPath", 2.0f, {{0, 0, 0}, {0, -8, -45}}),
-      Path("ExitPath", 3.0f, {{0, 0, 0}, {40, 90, 160}, {80, 200, 500}}),
-  };
+
 }
 
 }  // namespace

@@ -22,10 +22,9 @@
 #include "game/core/SplashScreen.h"
 #include "game/core/SplashScreenGuiManager.h"
 #include "game/core/TimerManager.h"
-#include "game/run/Runner.h"
-#include "game/run/ZorvinCamera.h"
 #include "game/scenes/BossScenes.h"
 #include "game/scenes/FrontEndStage.h"
+#include "game/scenes/RunnerSetup.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/scenes/TrackScene.h"
@@ -82,10 +81,7 @@ void buildGameplay(engine::Scene&) {
 
   TrackScene::Build();
   ContentTemplates::BuildGameplay();
-  engine::SceneObject::create("Runner").addComponent<Runner>();
-  engine::SceneObject& camObj = engine::SceneObject::create("ZorvinCamera");
-  camObj.addComponent<engine::Camera>();
-  camObj.addComponent<ZorvinCamera>();
+  RunnerSetup::BuildCamera(RunnerSetup::BuildRunner());
   BossScenes::buildGameplayObjects();
   // The 2D screens' root with its toolkits; the GUI root takes them by name when it is made.
   engine::SceneObject& uiRoot = engine::SceneObject::create("UI");

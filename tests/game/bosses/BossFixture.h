@@ -17,6 +17,7 @@
 #include "game/content/KrellanCruiser.h"
 #include "game/content/Puffel.h"
 #include "game/content/TriggerKrellanCruiserAttack.h"
+#include "game/run/Runner.h"
 #include "tests/game/core/FlowFixture.h"
 
 namespace rrtest {
@@ -41,8 +42,10 @@ class BossFightTest : public FlowTest {
     loadGameplay();
     runner_ = engine::SceneObject::find("Runner");
     ASSERT_NE(runner_, nullptr);
-    runner_->addComponent<engine::Rigidbody>();
-    runner_->addComponent<engine::SphereCollider>();
+    // The runner keeps its own body and capsule but runs at a steady pace, not on the track.
+    if (auto* r = runner_->getComponent<game::Runner>()) r->setEnabled(false);
+    if (!runner_->getComponent<engine::Rigidbody>()) runner_->addComponent<engine::Rigidbody>();
+    if (!runner_->getComponent<engine::Collider>()) runner_->addComponent<engine::SphereCollider>();
     runner_->addComponent<ForwardRun>();
     events.watch(game::GameEventManager::BossIntroTauntEvents);
     events.watch(game::GameEventManager::BossTargetVisible);

@@ -1,4 +1,5 @@
 #include "tests/game/bosses/BossFixture.h"
+#include "game/run/Runner.h"
 
 #include <functional>
 #include <set>
@@ -17,6 +18,7 @@ class BossVoiceTest : public rrtest::BossFightTest {
  protected:
   void playAs(const std::string& model) {
     game::ProgressionHooks::get().runnerModelName = [model] { return std::optional<std::string>(model); };
+    if (game::Runner* r = game::Runner::The()) r->currentRunner(model);
   }
   // "stem" + n with n from 1 to count.
   static bool inFamily(const std::string& clip, const std::string& stem, int count) {

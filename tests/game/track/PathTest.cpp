@@ -92,7 +92,7 @@ TEST_F(PathTest, AnActorFliesANamedPathOnExactPositionsAndReportsItOnce) {
   game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::GamePlay_Action;
   auto& runner = engine::SceneObject::create("Runner");
   runner.transform().setPosition({100, 0, 0});
-  runner.addComponent<game::Runner>();
+  runner.addComponent<game::Runner>().setEnabled(false);  // a target that stands still
   auto& a = engine::SceneObject::create("Boss");
   a.transform().setPosition({100, 5, 0});
   // The actor builds its curves when it is made, from the paths below it.

@@ -76,7 +76,8 @@ class TrackTest : public FlowTest {
     pm->m_RecycleOffset = kit.recycleOffset;
     pm->m_FallbackStartPlatform = kit.normalStart;
     runnerObj = &engine::SceneObject::create("Runner");
-    runnerObj->addComponent<game::Runner>();
+    // The runner is there to be found; the stand-in below does its running.
+    runnerObj->addComponent<game::Runner>().setEnabled(false);
     step();
     if (beforeLoad) beforeLoad();
     pm->LoadPlatformPrefabs();

@@ -1,0 +1,164 @@
+// The runner's own frame on an endless straight track (target: 20 us or less and no
+// allocations), and a whole gameplay frame headless, the scene as the game builds it with a
+// run in progress (target: 250 us or less).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <unistd.h>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Resources.h"
+#include "game/core/CacheManager.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GamePlay.h"
+#include "game/core/TimerManager.h"
+#include "game/progression/PlayerData.h"
+#include "game/run/PlatformManager.h"
+#include "game/run/Runner.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/RunnerSetup.h"
+#include "game/scenes/TrackKit.h"
+
+#ifndef RR_DATA_DIR
+#define RR_DATA_DIR "data"
+#endif
+#ifndef RR_ASSET_DIR
+#define RR_ASSET_DIR "assets"
+#endif
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::SceneObject;
+using engine::World;
+constexpr double kFrame = 1.0 / 60.0;
+
+// A runner whose frame step the benchmark calls itself.
+class TimedRunner : public game::Runner {
+ public:
+  void tick() { onUpdate(); }
+};
+
+struct Fixture {
+  Fixture() {
+    engine::Log::setEchoLevel(engine::LogLevel::Warning);
+    World::reset();
+    engine::TemplateLibrary::clear();
+    dir = std::filesystem::temp_directory_path() / ("rr-runner-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    engine::PreferenceStore::open(dir);
+    engine::Resources::setRoots({std::string(RR_DATA_DIR), std::string(RR_ASSET_DIR)});
+    game::PlayerData::m_ShouldNotShowTutorial = true;
+  }
+  ~Fixture() {
+    World::reset();
+    engine::TemplateLibrary::clear();
+    engine::PreferenceStore::close();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::filesystem::path dir;
+};
+
+const char* kStraight = R"({"platformCount": 8, "recycleOffset": 250,
+  "start": {"tutorial": "Roof", "normal": "Roof", "babyHead": "Roof"}, "sequences": [],
+  "pieces": [{"name": "Roof", "type": "StraightAway", "length": 125, "laneWidth": 19.5,
+    "waypoints": [{"z": 0}, {"z": 31.25}, {"z": 62.5}, {"z": 93.75}], "links": ["Roof"]}]})";
+
+void BM_RunnerFrame(benchmark::State& state) {
+  Fixture f;
+  engine::SceneManager::registerScene("Bench", [](engine::Scene&) {});
+  engine::SceneManager::loadScene("Bench");
+  SceneObject::create("GameManager").addComponent<game::GameManager>();
+  SceneObject::create("TimerManager").addComponent<game::TimerManager>();
+  SceneObject::create("CacheManager").addComponent<game::CacheManager>();
+  const game::TrackKit::Result kit = game::TrackKit::Build(kStraight, "bench.json");
+  auto& pm = SceneObject::create("PlatformManager").addComponent<game::PlatformManager>();
+  pm.m_PlatformCount = kit.platformCount;
+  pm.m_RecycleOffset = kit.recycleOffset;
+  pm.m_FallbackStartPlatform = kit.normalStart;
+  TimedRunner& runner = game::RunnerSetup::BuildRunnerAs<TimedRunner>(false);
+  World::get().runFrame(kFrame);
+  pm.LoadPlatformPrefabs();
+  game::GameEventManager::TriggerGameIntro();
+  runner.ForceStopTubeIntro();
+  game::GameEventManager::TriggerGameStart();
+  runner.setEnabled(false);  // the benchmark runs its step, timed on its own
+  for (int i = 0; i < 120; ++i) {
+    World::get().runFrame(kFrame);
+    runner.tick();
+  }
+  long allocs = 0;
+  for (auto _ : state) {
+    World::get().runFrame(kFrame);
+    const long a0 = g_allocations.load(std::memory_order_relaxed);
+    const auto t0 = std::chrono::steady_clock::now();
+    runner.tick();
+    const auto t1 = std::chrono::steady_clock::now();
+    allocs += g_allocations.load(std::memory_order_relaxed) - a0;
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  state.counters["metres"] = runner.m_distance;
+}
+BENCHMARK(BM_RunnerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+void BM_GameplayFrame(benchmark::State& state) {
+  Fixture f;
+  game::GameScenes::registerAll(engine::LaunchOptions{});
+  engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
+  World::get().runFrame(kFrame);
+  game::GamePlay::GamePlayStartNoTubeIntro();
+  long allocs = 0;
+  int frame = 0;
+  for (auto _ : state) {
+    // Invincible, the runner takes every turn and bounces off what it meets, so the run
+    // goes on for as long as the benchmark does.
+    if (frame++ % 600 == 0) game::GameEventManager::TriggerInvincibility();
+    const long a0 = g_allocations.load(std::memory_order_relaxed);
+    World::get().runFrame(kFrame);
+    allocs += g_allocations.load(std::memory_order_relaxed) - a0;
+  }
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  if (const game::Runner* r = game::Runner::The()) state.counters["metres"] = r->m_distance;
+  state.counters["in action"] =
+      game::GameManager::m_currentGameplayState == game::GameManager::GameplayState::GamePlay_Action;
+}
+BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

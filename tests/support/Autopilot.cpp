@@ -1,0 +1,295 @@
+#include "tests/support/Autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "game/content/ObstacleHitTrigger.h"
+#include "game/core/GameManager.h"
+#include "game/run/PlatformManager.h"
+#include "game/run/Runner.h"
+#include "game/run/RunnerControls.h"
+#include "game/run/Waypoint.h"
+
+namespace rrtest {
+
+namespace {
+using engine::Vector3;
+using Lane = game::Waypoint::Lane;
+
+constexpr int64_t kFinger = 7;
+constexpr float kHorizon = 140.0f;
+// Half the width of the band around a lane line that the runner's capsule sweeps.
+constexpr float kLaneHalfWidth = 2.5f;
+// The slide capsule's top and the height a jump clears with room to spare.
+constexpr float kSlideTop = 4.75f;
+constexpr float kJumpClears = 11.0f;
+// A gap longer than this is not jumped but avoided.
+constexpr float kLongestJumpableGap = 70.0f;
+
+enum class Kind { Jump, Slide, Block };
+
+struct Threat {
+  const void* id;
+  Kind kind;
+  float nearZ, farZ;      // along the runner's forward, from the runner
+  float leftX, rightX;    // across, from the runner
+};
+
+Vector3 Flat(Vector3 v) {
+  v.y = 0.0f;
+  const float m = v.magnitude();
+  return m > 1e-5f ? v * (1.0f / m) : Vector3{};
+}
+
+// The eight corners of a collider's volume in the world: a box's own, turned with its
+// object; for other shapes the corners of their world bounds.
+std::array<Vector3, 8> Corners(const engine::Collider& c) {
+  std::array<Vector3, 8> out;
+  if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
+    const Vector3 h = box->size() * 0.5f;
+    for (int i = 0; i < 8; ++i)
+      out[static_cast<size_t>(i)] = c.transform().transformPoint(
+          box->center() + Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+    return out;
+  }
+  const engine::Bounds b = c.bounds();
+  for (int i = 0; i < 8; ++i)
+    out[static_cast<size_t>(i)] = {(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z};
+  return out;
+}
+
+void Project(const std::array<Vector3, 8>& corners, const Vector3& origin, const Vector3& axis, float& lo, float& hi) {
+  lo = std::numeric_limits<float>::max();
+  hi = std::numeric_limits<float>::lowest();
+  for (const Vector3& c : corners) {
+    const float d = Vector3::dot(c - origin, axis);
+    lo = std::min(lo, d);
+    hi = std::max(hi, d);
+  }
+}
+
+void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
+  game::PlatformManager* pm = game::PlatformManager::The();
+  if (!pm) return;
+  const Vector3 p = r.transform().position();
+  const Vector3 f = Flat(r.transform().forward());
+  const Vector3 rt = Flat(r.transform().right());
+  std::vector<game::ObstacleHitTrigger*> triggers;
+  std::vector<engine::Collider*> colliders;
+  for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) {
+    triggers.clear();
+    pm->sceneObject().child(i)->getComponentsInChildren(triggers);
+    for (game::ObstacleHitTrigger* t : triggers) {
+      colliders.clear();
+      t->sceneObject().getComponents(colliders);
+      for (engine::Collider* c : colliders) {
+        if (!c->isActiveAndEnabled() || !c->isTrigger()) continue;
+        const std::array<Vector3, 8> corners = Corners(*c);
+        Threat th{c, Kind::Block, 0, 0, 0, 0};
+        Project(corners, p, f, th.nearZ, th.farZ);
+        if (th.farZ < -3.0f || th.nearZ > kHorizon) continue;
+        Project(corners, p, rt, th.leftX, th.rightX);
+        float bottom = 0.0f, top = 0.0f;
+        Project(corners, Vector3{0.0f, groundY, 0.0f}, Vector3::up(), bottom, top);
+        const bool fall = t->m_RunnerResponse == game::ObstacleHitTrigger::RunnerResponse::Fall;
+        if (fall && top <= 1.0f) th.kind = (th.farZ - th.nearZ) > kLongestJumpableGap ? Kind::Block : Kind::Jump;
+        else if (top < 0.5f) continue;  // below the runner's feet and harmless
+        else if (bottom > kSlideTop) th.kind = bottom > 8.5f ? Kind::Block : Kind::Slide;
+        else if (top <= kJumpClears) th.kind = Kind::Jump;
+        else th.kind = Kind::Block;
+        if (bottom > 9.0f) continue;  // overhead, never touched
+        out.push_back(th);
+      }
+    }
+  }
+}
+
+bool Covers(const Threat& t, float laneX) { return t.leftX <= laneX + kLaneHalfWidth && t.rightX >= laneX - kLaneHalfWidth; }
+
+int LaneIndex(Lane l) { return static_cast<int>(l) + 1; }
+}  // namespace
+
+Autopilot::Autopilot() : Autopilot(Settings{}) {}
+
+Autopilot::Autopilot(Settings settings) : settings_(settings), random_(settings.seed) {}
+
+Autopilot::~Autopilot() {
+  if (gesture_ != Move::None && settings_.input == Input::Swipes) engine::Input::injectTouchCancel(kFinger);
+}
+
+bool Autopilot::skip(const void* thing) {
+  if (ignored_.count(thing)) return true;
+  if (seen_.insert(thing).second) {
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    if (u(random_) >= settings_.skill) {
+      ignored_.insert(thing);
+      ++stats_.missed;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Autopilot::beforeFrame() {
+  if (gesture_ != Move::None) {
+    continueGesture();
+    return;
+  }
+  if (cooldown_ > 0) --cooldown_;
+  game::Runner* r = game::Runner::The();
+  if (!r || game::GameManager::m_currentGameplayState != game::GameManager::GameplayState::GamePlay_Action ||
+      game::GameManager::m_isPaused || r->IsInDeathState())
+    return;
+  const Move m = decide(*r);
+  if (m != Move::None) start(m);
+}
+
+Autopilot::Move Autopilot::decide(game::Runner& r) {
+  if (!r.m_WaypointCur) return Move::None;
+  // A hard turn or fork: swipe for it as soon as the runner waits on it.
+  game::Waypoint* w = r.m_WaypointCur;
+  if (w->m_TurnConstrain && !r.m_HasSwipedForHardTurn) {
+    if (skip(w)) return Move::None;
+    ++stats_.turns;
+    return w->m_LaneToBeIn == Lane::Right ? Move::Right : Move::Left;
+  }
+  if (cooldown_ > 0) return Move::None;
+
+  std::array<float, 3> laneX{}, laneY{};
+  const Vector3 p = r.transform().position();
+  const Vector3 rt = Flat(r.transform().right());
+  for (Lane l : {Lane::Left, Lane::Middle, Lane::Right}) {
+    const Vector3 b = r.CalcRunnerLaneBasePosition(l);
+    laneX[static_cast<size_t>(LaneIndex(l))] = Vector3::dot(b - p, rt);
+    laneY[static_cast<size_t>(LaneIndex(l))] = b.y;
+  }
+  const int cur = LaneIndex(r.m_LaneDesired);
+  std::vector<Threat> threats;
+  CollectThreats(r, laneY[static_cast<size_t>(cur)], threats);
+  // Forget what is behind, so a pooled obstacle placed again is judged anew.
+  for (auto it = seen_.begin(); it != seen_.end();) {
+    const bool ahead = std::any_of(threats.begin(), threats.end(), [&](const Threat& t) { return t.id == *it; });
+    const bool isWaypoint = *it == static_cast<const void*>(w);
+    if (!ahead && !isWaypoint) {
+      ignored_.erase(*it);
+      it = seen_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  const float speed = std::max(r.m_Velocity.magnitude(), 40.0f);
+  const float perFrame = speed / 60.0f;
+  const float lead = settings_.input == Input::Swipes ? perFrame : 0.0f;
+
+  // The nearest threat in a lane within `until` units, or none.
+  auto nearestIn = [&](int lane, float until) -> const Threat* {
+    const Threat* best = nullptr;
+    for (const Threat& t : threats)
+      if (t.farZ > 0.0f && t.nearZ < until && Covers(t, laneX[static_cast<size_t>(lane)]) &&
+          (!best || t.nearZ < best->nearZ))
+        best = &t;
+    return best;
+  };
+
+  const Threat* t = nearestIn(cur, kHorizon);
+  if (!t || skip(t->id)) return Move::None;
+  const bool grounded = !r.m_IsJumping && !r.m_IsInAir;
+  if (t->kind == Kind::Jump) {
+    // Take off so that the 90-unit jump centres on the obstacle.
+    const float takeOff = std::clamp((t->nearZ + t->farZ) * 0.5f - 45.0f, 2.0f, 24.0f) + lead;
+    if (t->nearZ <= takeOff + perFrame && grounded) return Move::Jump;
+    return Move::None;
+  }
+  if (t->kind == Kind::Slide) {
+    if (t->nearZ <= 26.0f + lead && !r.m_IsSliding && !r.m_IsJumping) return Move::Slide;
+    return Move::None;
+  }
+  // A blocker: move to the lane with the farthest clear run, if it is clear past the blocker.
+  if (r.m_IsDoingLaneChange || t->nearZ > 100.0f) return Move::None;
+  int bestLane = -1;
+  float bestClear = t->farZ + 10.0f;
+  for (int dir : {-1, 1}) {
+    const int lane = cur + dir;
+    if (lane < 0 || lane > 2) continue;
+    if (laneY[static_cast<size_t>(lane)] > p.y + 2.0f) continue;  // a raised lane bounces the runner back
+    const Threat* other = nearestIn(lane, kHorizon);
+    const float clear = other ? other->nearZ : kHorizon + 1.0f;
+    if (other && other->kind != Kind::Block && other->nearZ > 20.0f) {
+      if (clear + 30.0f > bestClear) {
+        bestClear = clear + 30.0f;
+        bestLane = lane;
+      }
+    } else if (clear > bestClear) {
+      bestClear = clear;
+      bestLane = lane;
+    }
+  }
+  if (bestLane < 0) return Move::None;
+  return bestLane < cur ? Move::Left : Move::Right;
+}
+
+void Autopilot::start(Move move) {
+  switch (move) {
+    case Move::Jump: ++stats_.jumps; break;
+    case Move::Slide: ++stats_.slides; break;
+    case Move::Left:
+    case Move::Right: ++stats_.laneChanges; break;
+    case Move::None: return;
+  }
+  gesture_ = move;
+  gestureFrame_ = 0;
+  continueGesture();
+}
+
+void Autopilot::continueGesture() {
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  const engine::Vector2 centre{w * 0.5f, h * 0.5f};
+  if (settings_.input == Input::Keys) {
+    engine::KeyCode k = engine::KeyCode::None;
+    switch (gesture_) {
+      case Move::Left: k = engine::KeyCode::LeftArrow; break;
+      case Move::Right: k = engine::KeyCode::RightArrow; break;
+      case Move::Jump: k = engine::KeyCode::UpArrow; break;
+      case Move::Slide: k = engine::KeyCode::DownArrow; break;
+      case Move::None: break;
+    }
+    engine::Input::injectKey(k, gestureFrame_ == 0);
+    if (gestureFrame_++ >= 1) {
+      gesture_ = Move::None;
+      cooldown_ = 3;
+    }
+    return;
+  }
+  // Half an inch of travel: well past the recogniser's dead zone at any resolution.
+  const float travel = 0.5f * game::RunnerControls::InputDpiOrDefault();
+  engine::Vector2 d;
+  switch (gesture_) {
+    case Move::Left: d = {-travel, 0.0f}; break;
+    case Move::Right: d = {travel, 0.0f}; break;
+    case Move::Jump: d = {0.0f, travel}; break;
+    case Move::Slide: d = {0.0f, -travel}; break;
+    case Move::None: break;
+  }
+  switch (gestureFrame_++) {
+    case 0: engine::Input::injectTouchDown(kFinger, centre); break;
+    case 1: engine::Input::injectTouchMove(kFinger, centre + d); break;
+    default:
+      engine::Input::injectTouchUp(kFinger, centre + d);
+      gesture_ = Move::None;
+      cooldown_ = 2;
+      break;
+  }
+}
+
+}  // namespace rrtest

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <random>
+#include <set>
+
+namespace game {
+class Runner;
+}
+
+namespace rrtest {
+
+// Plays a run the way a player would: it looks at the track ahead of the runner (its lanes,
+// the deadly volumes of obstacles and gaps, hard turns and forks) and answers through the
+// real input path, as touch swipes or as key presses, a frame before the runner must act.
+//
+// Use, in a headless world with a run in action:
+//
+//   rrtest::Autopilot pilot({.skill = 1.0f});
+//   for (int i = 0; i < frames; ++i) {
+//     pilot.beforeFrame();   // reads the track, injects this frame's input
+//     step();                // runs the frame
+//   }
+//
+// `skill` runs from 0 (never reacts: the first obstacle or turn ends the run) to 1 (reacts
+// to everything in time). In between, each obstacle and each turn is missed with probability
+// 1 - skill, drawn from the pilot's own random source so the game's stays untouched.
+class Autopilot {
+ public:
+  enum class Input { Swipes, Keys };
+  struct Settings {
+    float skill = 1.0f;
+    Input input = Input::Swipes;
+    uint32_t seed = 1;
+  };
+  struct Stats {
+    int jumps = 0, slides = 0, laneChanges = 0, turns = 0, missed = 0;
+  };
+
+  Autopilot();
+  explicit Autopilot(Settings settings);
+  ~Autopilot();
+
+  // Call once before each frame while a run is on; it does nothing outside one.
+  void beforeFrame();
+  const Stats& stats() const { return stats_; }
+
+ private:
+  enum class Move { None, Left, Right, Jump, Slide };
+  void continueGesture();
+  void start(Move move);
+  Move decide(game::Runner& r);
+  bool skip(const void* thing);
+
+  Settings settings_;
+  Stats stats_;
+  std::mt19937 random_;
+  std::set<const void*> seen_, ignored_;
+  Move gesture_ = Move::None;
+  int gestureFrame_ = 0;
+  int cooldown_ = 0;
+};
+
+}  // namespace rrtest
