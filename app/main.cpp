@@ -1,5 +1,4 @@
 #include "engine/app/GameApp.h"
-#include "game/core/GamePlay.h"
 #include "game/scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -7,8 +6,6 @@ int main(int argc, char** argv) {
   game.startScene = game::GameScenes::kStartScene;
   game.registerScenes = [](const engine::LaunchOptions& opts) {
     game::GameScenes::registerAll(opts);
-    // Until the main menu can start a run, the gameplay scene starts one once loaded.
-    game::GamePlay::ms_StartRunWhenLoaded = true;
   };
   return engine::runGame(argc, argv, game);
 }

@@ -59,11 +59,6 @@ void GamePlay::GamePlayStartNoTubeIntro() {
 // Runs whatever the pause flag: the intro's time limit counts while the game is paused.
 void GamePlay::onUpdate() {
   if (s_the.get() != this) return;
-  if (ms_StartRunWhenLoaded) {
-    ms_StartRunWhenLoaded = false;
-    ms_ShouldSkipTubeIntro = true;
-    MainMenuEventManager::TriggerPlayWithCurrentCharacter(0);
-  }
   if (GameManager::m_currentGameplayState != GameManager::GameplayState::GamePlay_Intro) return;
   Runner* runner = Runner::The();
   if (!runner) return;

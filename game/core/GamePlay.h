@@ -21,9 +21,6 @@ class GamePlay : public engine::Cloneable<GamePlay> {
   static inline float m_MaxTimeInIntro = 12.0f;
   // The next run starts without the tube intro (set by the character-select screen).
   static inline bool ms_ShouldSkipTubeIntro = false;
-  // On its first frame, start a run as the menu's play button does (set by the scene while
-  // there is no main menu).
-  static inline bool ms_StartRunWhenLoaded = false;
 
  protected:
   void onCreate() override;
