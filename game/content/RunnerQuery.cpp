@@ -49,6 +49,18 @@ bool RunnerQuery::IsInCopterBoostState() {
   return r && r->IsInCopterBoostState();
 }
 
+int RunnerQuery::SpeedUpCount() {
+  if (ms_StandIn) return ms_StandIn->speedUpCount;
+  Runner* r = live();
+  return r ? r->m_SpeedUpCount : 0;
+}
+
+int RunnerQuery::SpeedUpCountMax() {
+  if (ms_StandIn) return ms_StandIn->speedUpCountMax;
+  Runner* r = live();
+  return r ? r->m_SpeedUpCountMax : 4;
+}
+
 float RunnerQuery::ColliderCenterY() {
   if (ms_StandIn) return ms_StandIn->colliderCenterY;
   Runner* r = live();
