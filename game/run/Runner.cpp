@@ -23,6 +23,7 @@
 #include "game/run/RunnerClips.h"
 #include "game/run/RunnerControls.h"
 #include "game/run/RunnerCurves.h"
+#include "game/run/RunnerGun.h"
 #include "game/run/RunnerJumps.h"
 #include "game/run/RunnerLanes.h"
 #include "game/run/RunnerLife.h"
@@ -70,10 +71,12 @@ void Runner::onStart() {
   simpleShadow = sceneObject().getComponentInChildren<SimpleCharacterShadow>(true);
   m_collider = sceneObject().getComponent<engine::CapsuleCollider>();
   m_rigidbody = sceneObject().getComponent<engine::Rigidbody>();
+  RunnerGun::Start(*this);
 }
 
 void Runner::SubscribeAll(bool on) {
   RunnerLife::Subscribe(*this, on);
+  RunnerGun::Subscribe(*this, on);
 }
 
 void Runner::Init() {
@@ -134,24 +137,9 @@ void Runner::onTriggerEnter(engine::Collider& other) {
   if (auto* hit = other.sceneObject().getComponent<ObstacleHitTrigger>()) OnObstacleContact(*hit);
 }
 
-void Runner::MakeRunnerDrawWeapon(KrellanCruiser::WeaponType weapon) {
-  using G = PlayerData::GadgetTypes;
-  PlayerData::m_currentGadgetType = G::None;
-  switch (weapon) {
-    case KrellanCruiser::WeaponType::Fire:
-      if (PlayerData::hasWaterWeapon()) PlayerData::m_currentGadgetType = G::Water;
-      break;
-    case KrellanCruiser::WeaponType::Ice:
-      if (PlayerData::hasFireWeapon()) PlayerData::m_currentGadgetType = G::Fire;
-      break;
-    case KrellanCruiser::WeaponType::Water:
-      if (PlayerData::hasElectricWeapon()) PlayerData::m_currentGadgetType = G::Electric;
-      break;
-    case KrellanCruiser::WeaponType::Pin:
-      if (PlayerData::HasPinWeapon()) PlayerData::m_currentGadgetType = G::PinShooter;
-      break;
-  }
-}
+void Runner::MakeRunnerDrawWeapon(KrellanCruiser::WeaponType weapon) { RunnerGun::MakeRunnerDrawWeapon(*this, weapon); }
+bool Runner::HasRightWeapon(KrellanCruiser::WeaponType weapon) const { return RunnerGun::HasRightWeapon(weapon); }
+void Runner::PlayFireTutorial(MiniGameManager::BossType bossType) { RunnerGun::PlayFireTutorial(*this, bossType); }
 
 void Runner::SelectRunnerModel() { RunnerModels::SelectRunnerModel(*this); }
 std::string Runner::DetermineCurrentCharacterModelName() const { return PlayerData::CurrentCharacterName(); }
@@ -232,10 +220,8 @@ void Runner::onUpdate() {
   if (!GameManager::IsInGamePlay() || m_isInIntro) return;
   UpdatePowerupBlink();
   if (m_IsDying) return;
-  if (m_IsWaitingForHolsteredToFinish && m_anim && !m_anim->isPlaying("WeaponDrawnToHolstered")) {
-    m_IsWaitingForHolsteredToFinish = false;
-    if (m_weapon) m_weapon->setActive(false);
-  }
+  RunnerGun::UpdateHolster(*this);
+  RunnerGun::UpdateShootingCoolOff(*this);
 }
 
 void Runner::AddRelativeVelocityZ(float delta) { m_Velocity += transform().forward() * delta; }

@@ -18,6 +18,7 @@
 #include "game/run/AnimationOps.h"
 #include "game/run/RunnerClips.h"
 #include "game/run/RunnerControls.h"
+#include "game/run/RunnerGun.h"
 #include "game/run/RunnerJumps.h"
 #include "game/run/LaneLocations.h"
 #include "game/run/RunnerLanes.h"
@@ -171,6 +172,7 @@ void RunnerLife::GameUnPause(Runner& r) {
   SetKinematic(r, false);
   r.m_Velocity = r.m_velocityAtPause;
   if (GameManager* gm = GameManager::The()) gm->ResumeMusic();
+  RunnerGun::DrawAgainAfterPause(r);
 }
 
 void RunnerLife::OnObstacleContact(Runner& r, ObstacleHitTrigger& obstacle) {
@@ -403,14 +405,7 @@ void RunnerLife::ResetHGStuff(Runner& r) {
   Show(r.m_HangGlider, false);
 }
 
-void RunnerLife::ResetBossStuff(Runner& r) {
-  r.m_canAttack = false;
-  r.m_IsShooting = false;
-  r.m_ShootingState = nullptr;
-  r.m_IsWaitingForHolsteredToFinish = false;
-  r.m_weapon = nullptr;
-  PlayerData::m_currentGadgetType = PlayerData::GadgetTypes::None;
-}
+void RunnerLife::ResetBossStuff(Runner& r) { RunnerGun::ResetBossStuff(r); }
 
 void RunnerLife::ResetEagleState(Runner& r) { r.m_EagleState = Runner::EagleState::None; }
 void RunnerLife::ResetCopterState(Runner& r) { r.m_CopterBoostState = Runner::CopterBoostState::None; }
