@@ -8,6 +8,7 @@
 #include "game/run/Runner.h"
 #include "game/run/SimpleCharacterShadow.h"
 #include "game/run/ZorvinCamera.h"
+#include "game/scenes/RideAttachments.h"
 #include "game/scenes/RunnerGunSetup.h"
 
 namespace game {
@@ -31,6 +32,8 @@ void RunnerSetup::Tune(Runner& runner) {
   runner.acceleration = 200.0f;
   RunnerGunSetup::Build(runner);
 }
+
+void RunnerSetup::BuildRides(Runner& runner) { RideAttachments::Build(runner); }
 
 ZorvinCamera& RunnerSetup::BuildCamera(Runner& runner) {
   engine::SceneObject& obj = engine::SceneObject::create("ZorvinCamera");
