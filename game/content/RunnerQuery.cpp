@@ -116,6 +116,7 @@ void RunnerQuery::SetTutorialState(Runner::TutorialState state) {
 
 void RunnerQuery::TriggerPowerUpFeatherCutOff() {
   if (ms_StandIn) ++ms_StandIn->featherCutOffs;
+  else if (Runner* r = live()) r->TriggerPowerUpFeatherCutOff();
 }
 
 }  // namespace game

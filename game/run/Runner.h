@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -20,8 +22,10 @@ class Transform;
 
 namespace game {
 
+class GunBeam;
 class ObstacleHitTrigger;
 class SimpleCharacterShadow;
+class Timer;
 
 // The player character controller, on the scene object "Runner". It moves by its own
 // velocity along the waypoints of its lane, holds its height on the lane line under it, turns
@@ -133,12 +137,21 @@ class Runner : public engine::Cloneable<Runner> {
   // reports itself finished); ForceStopTubeIntro ends it at once without reporting.
   void StopTubeIntro();
   void ForceStopTubeIntro();
+  bool IsTubeIntroStartedState() const { return m_IsTubeIntroStarted; }
+  bool IsInTubeIntroState() const { return m_IsInTubeIntroState; }
+  bool IsTubeIntroFinshed() const { return m_IsTubeIntroFinished; }
+
+  // Ends an eagle ride early (a new stretch of the run begins).
+  void TriggerPowerUpFeatherCutOff();
   // The intro's camera poses need the tube to look at; without one the camera stays behind
   // the runner.
   bool HasTubeIntroPose() const { return m_tube != nullptr; }
 
-  // Boss weapons: the gadget that answers `weapon`, when owned, becomes the current one.
+  // Boss weapons (RunnerGun does the work): the gadget that answers `weapon`, when owned,
+  // is drawn; the fire tutorial of a boss fight, once per profile.
   void MakeRunnerDrawWeapon(KrellanCruiser::WeaponType weapon);
+  bool HasRightWeapon(KrellanCruiser::WeaponType weapon) const;
+  void PlayFireTutorial(MiniGameManager::BossType bossType);
 
   // Character model: attaches the selected character's model and its attachments.
   void SelectRunnerModel();
@@ -282,6 +295,15 @@ class Runner : public engine::Cloneable<Runner> {
   engine::SceneObject* m_GunZap = nullptr;
   engine::SceneObject* m_GunPin = nullptr;
   engine::SceneObject* m_weapon = nullptr;
+  GunBeam* m_waterWeaponParticle = nullptr;
+  GunBeam* m_fireWeaponParticle = nullptr;
+  GunBeam* m_electricWeaponParticle = nullptr;
+  GunBeam* m_pinWeaponParticle = nullptr;
+  GunBeam* m_weaponParticle = nullptr;
+  // What the shots aim at: the open target of the boss.
+  engine::Weak<engine::SceneObject> m_target;
+  std::shared_ptr<Timer> m_ShootingTimer, m_CoolOffTimer;
+  bool m_OwnsGunTimers = false;
   bool m_canAttack = false;
   bool m_IsShooting = false;
   float m_ShootingCoolOffDuration = 0.8f;
@@ -334,6 +356,11 @@ class Runner : public engine::Cloneable<Runner> {
   float m_CopterBoostStateDuration = 10.0f;
   float m_CopterBoostRiseVelocity = 20.0f;
   float m_PeakCopterBoostYOffset = 60.0f;
+  std::shared_ptr<Timer> m_EagleTimer;
+  std::shared_ptr<Timer> m_CopterTimer;
+  // The ride timers come from the timer manager, which advances them; else the rides do.
+  bool m_rideTimersManaged = false;
+  engine::Animation* m_EagleAnimation = nullptr;
 
   bool m_init = false;
 
@@ -348,6 +375,7 @@ class Runner : public engine::Cloneable<Runner> {
   void onCreate() override;
   void onStart() override;
   void onUpdate() override;
+  void onLateUpdate() override;
   void onDestroy() override;
   void onTriggerEnter(engine::Collider& other) override;
 

@@ -8,6 +8,8 @@
 #include "game/run/Runner.h"
 #include "game/run/SimpleCharacterShadow.h"
 #include "game/run/ZorvinCamera.h"
+#include "game/scenes/RideAttachments.h"
+#include "game/scenes/RunnerGunSetup.h"
 
 namespace game {
 
@@ -28,7 +30,10 @@ void RunnerSetup::Tune(Runner& runner) {
   // within about 0.9 s of an invincible bounce (-100): quick enough to feel responsive,
   // slow enough that the start reads as a push-off.
   runner.acceleration = 200.0f;
+  RunnerGunSetup::Build(runner);
 }
+
+void RunnerSetup::BuildRides(Runner& runner) { RideAttachments::Build(runner); }
 
 ZorvinCamera& RunnerSetup::BuildCamera(Runner& runner) {
   engine::SceneObject& obj = engine::SceneObject::create("ZorvinCamera");
