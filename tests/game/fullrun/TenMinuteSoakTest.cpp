@@ -1,5 +1,7 @@
-// Ten minutes of play: several minutes of wall time under the sanitizers, so this program runs
-// only when asked for (ctest label "long": ctest --preset long).
+// Ten minutes of play take several minutes of wall time under the sanitizers, so this soak is
+// left out of the default run; `ctest --preset soak` (or RR_SOAK=1) runs it.
+#include <cstdlib>
+
 #include "tests/game/fullrun/WholeRunFixture.h"
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 using MG = game::MiniGameManager::MiniGameNames;
 using rrtest::WholeRunTest;
 
-TEST_F(WholeRunTest, TenMinutesVisitEveryStretchAndBonusCollectEveryPickUpAndKeepTheProfileExact) {
+TEST_F(WholeRunTest, SoakTenMinutesVisitEveryStretchAndBonusCollectEveryPickUpAndKeepTheProfileExact) {
+  if (!std::getenv("RR_SOAK")) GTEST_SKIP() << "the ten-minute run soaks with RR_SOAK=1 (ctest --preset soak)";
   startRun(11);
   playRun(600.0, 5);
   EXPECT_GE(playedSeconds, 590.0) << "the pilot did not last the ten minutes";
