@@ -9,7 +9,7 @@ using State = game::GameManager::GameplayState;
 // the profile moves by what the run collected and passed.
 TEST_F(WholeRunTest, ARunWithAContinueMovesTheProfileByExactlyWhatItCollectedAndPassed) {
   startRun(7);
-  playRun(100.0, 3);
+  playRun(70.0, 3);
   EXPECT_GE(tally.deaths, 2);
   EXPECT_GE(tally.continues, 1);
   EXPECT_GT(tally.tokens, 0);
