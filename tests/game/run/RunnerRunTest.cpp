@@ -217,6 +217,24 @@ TEST_F(RunnerRun, AfterATurnOntoARampOrACurveTheNextTurnWaitsForItsOwnSwipe) {
   }
 }
 
+// The world is moved under the runner as when it is brought back past the boundary: the wall
+// ahead moves with its piece and must not sweep the way from its old place through the runner.
+TEST_F(RunnerRun, BringingTheWorldBackPassesNoObstacleThroughTheRunner) {
+  startRun(Table("Start", FlatPiece("Start", R"("Wall")") + "," + FlatPiece("Wall", R"("Roof")", kWall) + "," +
+                              FlatPiece("Roof", R"("Roof")")));
+  step(30);
+  ASSERT_LT(pos().z, 125.0f) << "the wall is still ahead";
+  // The runner's own step at the boundary, by a shift that leaves it short of the next one.
+  runner->transform().setPosition(pos() + engine::Vector3{0.0f, 0.0f, 9000.0f});
+  runner->m_collider->resetSweep();
+  pm->MinusOffMaxWorldBoundary(0.0f, -9000.0f);
+  step(3);
+  EXPECT_FALSE(runner->m_IsDying);
+  EXPECT_EQ(state(), State::GamePlay_Action);
+  ASSERT_TRUE(runUntil([&] { return runner->m_IsDying; }, 300)) << "the wall still stands where it should";
+  EXPECT_NEAR(pos().z, 9000.0f + 125.0f + 60.0f - 3.0f - 1.5f, 2.0f);
+}
+
 TEST_F(RunnerRun, OnACurvedPieceTheRunnerKeepsToTheArcAndLeavesItTurned) {
   for (float yaw : {-20.0f, 20.0f}) {
     SCOPED_TRACE(yaw);
