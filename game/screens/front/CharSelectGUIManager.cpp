@@ -518,7 +518,9 @@ void CharSelectGUIManager::PositionUIElements() {
   m_rightCharArrow->positionFromLeft(-0.055f);
   const engine::Vector2 r = screen(d->scrollRPos);
   p = m_rightCharArrow->position();
-  m_rightCharArrow->setPosition({p.x + std::trunc(r.x), -r.y + 0.5f * m_rightCharArrow->height(), p.z});
+  // Turned half a turn about its corner, the right arrow is drawn one height above where it
+  // is placed, so it goes one height lower than the left one to stand level with it.
+  m_rightCharArrow->setPosition({p.x + std::trunc(r.x), -r.y, p.z});
 
   const engine::Vector2 dots = screen(d->dotsPos);
   for (UIHorizontalLayout* row : {m_selectButtonsLayout, m_selectButtonsLayoutBottom}) {

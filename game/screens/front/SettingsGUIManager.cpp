@@ -1,5 +1,7 @@
 #include "game/screens/front/SettingsGUIManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Singleton.h"
 #include "game/core/AudioClipFiles.h"
 #include "game/core/DebugManager.h"
@@ -239,6 +241,12 @@ void SettingsGUIManager::FitInfoTexts() {
   const float half = 0.4f * m_popUpFrame->width();
   for (UITextInstance* t : {m_publishedByText, m_developedByText, m_publisherText, m_developerText})
     FrontEndUI::FitToWidth(t, half);
+  // The two columns alike: each pair takes the smaller of its two sizes.
+  for (auto [a, b] : {std::pair{m_publishedByText, m_developedByText}, std::pair{m_publisherText, m_developerText}}) {
+    const float s = std::min(a->textScale(), b->textScale());
+    a->setTextScale(s);
+    b->setTextScale(s);
+  }
   FrontEndUI::FitToWidth(m_VelmoraText, 0.9f * m_popUpFrame->width());
   FrontEndUI::FitToWidth(m_fontByText, 0.9f * m_popUpFrame->width());
 }
