@@ -8,6 +8,7 @@
 #include "game/run/RunnerJumps.h"
 #include "game/run/RunnerLanes.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/TutorialGUIManager.h"
 #include "game/screens/run/TolliverGUIManager.h"
 #include "game/ui/UIHelper.h"
 
@@ -108,23 +109,28 @@ void RunnerControls::UpdateMovementFromControls(Runner& r) {
 }
 
 void RunnerControls::UpdateJumpTutorial(Runner& r) {
-  if (r.m_TutorialState == Runner::TutorialState::PauseWaitForJump)
-    r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  if (r.m_TutorialState != Runner::TutorialState::PauseWaitForJump) return;
+  r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  TutorialGUIManager::The().CancelAnimSwipe();
 }
 
 void RunnerControls::UpdateChangeLaneLeftTutorial(Runner& r) {
-  if (r.m_TutorialState == Runner::TutorialState::PauseWaitForSwipeLeft)
-    r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  if (r.m_TutorialState != Runner::TutorialState::PauseWaitForSwipeLeft) return;
+  r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  TutorialGUIManager::The().CancelAnimSwipe();
 }
 
 void RunnerControls::UpdateChangeLaneRightTutorial(Runner& r) {
-  if (r.m_TutorialState == Runner::TutorialState::PauseWaitForSwipeRight)
-    r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  if (r.m_TutorialState != Runner::TutorialState::PauseWaitForSwipeRight) return;
+  r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  TutorialGUIManager::The().CancelAnimSwipe();
 }
 
 void RunnerControls::UpdateSlideTutorial(Runner& r) {
   if (r.m_TutorialState != Runner::TutorialState::PauseWaitForSlide) return;
   r.m_TutorialState = Runner::TutorialState::None;
+  TutorialGUIManager::The().CancelAnimSwipe();
+  TutorialGUIManager::The().ShowInstructionText("_GO_", 3.0f, true);
   if (PlayerData::JumpStarts() > 0) HUDGUIManager::The().StartShowJumpStart();
   PlayerData::ShouldNotShowTutorial(true);
 }

@@ -27,6 +27,7 @@
 #include "game/run/LaneLocations.h"
 #include "game/run/RunnerLanes.h"
 #include "game/screens/front/GlobalGUIManager.h"
+#include "game/screens/run/TutorialGUIManager.h"
 
 namespace game {
 
@@ -90,6 +91,8 @@ void RunnerLife::GameIntro(Runner& r) {
   ResetEagleState(r);
   ResetCopterState(r);
   r.m_IsDying = r.m_IsInDeathFallingState = r.m_IsBouncing = false;
+  if (!PlayerData::ShouldNotShowTutorial()) TutorialGUIManager::The().CacheInstructionText("_TUTORIAL_WELCOME_");
+  if (GlobalGUIManager* gui = GlobalGUIManager::The()) gui->ShowHUDOnGameIntro();
   TubeIntro::StartTubeIntro(r);
 }
 
@@ -112,7 +115,10 @@ void RunnerLife::GameStart(Runner& r) {
   RunnerClips::StartAnimFromInAirToRun(r);
   Show(r.m_tube, false);
   r.m_TutorialState = Runner::TutorialState::None;
-  if (!PlayerData::ShouldNotShowTutorial()) r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  if (!PlayerData::ShouldNotShowTutorial()) {
+    TutorialGUIManager::The().ShowCachedInstructionText(4.0f, false);
+    r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  }
 }
 
 void RunnerLife::GameOver(Runner& r) {

@@ -5,6 +5,7 @@
 #include "game/run/ZorvinCamera.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/TolliverTalkingHandler.h"
 #include "tests/game/core/FlowFixture.h"
 
 namespace {
@@ -31,6 +32,10 @@ class GamePlayTest : public rrtest::FlowTest {
 };
 
 TEST_F(GamePlayTest, APlayFromTheMainMenuRunsTheTubeIntroAndCutsItAtTwelveSeconds) {
+  // The commander's tube-intro tip would end the intro when it ends; without him only the
+  // time limit does.
+  game::MainMenuEventManager::StartTolliverTalking.unsubscribe(game::TolliverTalkingHandler::The(),
+                                                               &game::TolliverTalkingHandler::HandleStartTolliverTalking);
   game::MainMenuEventManager::TriggerFinishedCapsuleEndAnims();
   EXPECT_FALSE(GamePlay::ms_ShouldSkipTubeIntro);
   EXPECT_EQ(state(), State::GamePlay_Intro);
