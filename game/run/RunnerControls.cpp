@@ -8,6 +8,7 @@
 #include "game/run/RunnerLanes.h"
 #include "game/screens/run/HUDGUIManager.h"
 #include "game/screens/run/TolliverGUIManager.h"
+#include "game/screens/run/TutorialGUIManager.h"
 #include "game/ui/UIHelper.h"
 
 namespace game {
@@ -106,23 +107,28 @@ void RunnerControls::UpdateMovementFromControls(Runner& r) {
 }
 
 void RunnerControls::UpdateJumpTutorial(Runner& r) {
-  if (r.m_TutorialState == Runner::TutorialState::PauseWaitForJump)
-    r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  if (r.m_TutorialState != Runner::TutorialState::PauseWaitForJump) return;
+  r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  TutorialGUIManager::The().CancelAnimSwipe();
 }
 
 void RunnerControls::UpdateChangeLaneLeftTutorial(Runner& r) {
-  if (r.m_TutorialState == Runner::TutorialState::PauseWaitForSwipeLeft)
-    r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  if (r.m_TutorialState != Runner::TutorialState::PauseWaitForSwipeLeft) return;
+  r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  TutorialGUIManager::The().CancelAnimSwipe();
 }
 
 void RunnerControls::UpdateChangeLaneRightTutorial(Runner& r) {
-  if (r.m_TutorialState == Runner::TutorialState::PauseWaitForSwipeRight)
-    r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  if (r.m_TutorialState != Runner::TutorialState::PauseWaitForSwipeRight) return;
+  r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  TutorialGUIManager::The().CancelAnimSwipe();
 }
 
 void RunnerControls::UpdateSlideTutorial(Runner& r) {
   if (r.m_TutorialState != Runner::TutorialState::PauseWaitForSlide) return;
   r.m_TutorialState = Runner::TutorialState::None;
+  TutorialGUIManager::The().CancelAnimSwipe();
+  TutorialGUIManager::The().ShowInstructionText("_GO_", 3.0f, true);
   if (PlayerData::JumpStarts() > 0) HUDGUIManager::The().StartShowJumpStart();
   PlayerData::ShouldNotShowTutorial(true);
 }
@@ -130,7 +136,10 @@ void RunnerControls::UpdateSlideTutorial(Runner& r) {
 void RunnerControls::UpdateFireTutorial(Runner& r) {
   if (r.m_TutorialState != Runner::TutorialState::PauseWaitForFire) return;
   r.m_TutorialState = Runner::TutorialState::None;
+  HUDGUIManager::The().ShowForBossTutorial();
+  TolliverGUIManager::The().StopTalkBox();
   TolliverGUIManager::The().HideTolliverMonitor();
+  TutorialGUIManager::The().CancelHandTouchAnim();
   if (r.m_canAttack) PlayerData::ShouldNotShowBossTutorial(true);
   else PlayerData::ShouldNotShowBossTutorialNoGadget(true);
 }

@@ -22,6 +22,7 @@
 #include "game/run/LaneLocations.h"
 #include "game/run/RunnerLanes.h"
 #include "game/screens/front/GlobalGUIManager.h"
+#include "game/screens/run/TutorialGUIManager.h"
 
 namespace game {
 
@@ -115,6 +116,8 @@ void RunnerLife::GameIntro(Runner& r) {
   RunnerJumps::CalcJumpParameters(r);
   ResetEagleState(r);
   ResetCopterState(r);
+  if (!PlayerData::ShouldNotShowTutorial()) TutorialGUIManager::The().CacheInstructionText("_TUTORIAL_WELCOME_");
+  if (GlobalGUIManager* gui = GlobalGUIManager::The()) gui->ShowHUDOnGameIntro();
   r.m_IsDying = r.m_IsInDeathFallingState = r.m_IsBouncing = false;
   r.m_IsTubeIntroStarted = true;
   r.m_IsInTubeIntroState = true;
@@ -144,7 +147,10 @@ void RunnerLife::GameStart(Runner& r) {
   RunnerClips::StartAnimFromInAirToRun(r);
   Show(r.m_tube, false);
   r.m_TutorialState = Runner::TutorialState::None;
-  if (!PlayerData::ShouldNotShowTutorial()) r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  if (!PlayerData::ShouldNotShowTutorial()) {
+    TutorialGUIManager::The().ShowCachedInstructionText(4.0f, false);
+    r.m_TutorialState = Runner::TutorialState::NormalInputLocked;
+  }
 }
 
 void RunnerLife::GameOver(Runner& r) {

@@ -169,6 +169,19 @@ void PopUpGUIManager::Init() {
   m_tokenPackTitle = text(main, "Default Token Pack Title", 0.45f, white, centre, m_popUpWindow);
   m_tokenPackSubTitle = text(alt, "TokenPackSubtitle", 0.32f, white, centre, m_popUpWindow);
   m_tokenPackPrice = text(main, "???", 0.3f, white, centre, m_popUpWindow);
+  K::Name("PopUpGUIManager", {{m_greyOutBG, "m_greyOutBG"},
+          {m_popUpWindow, "m_popUpWindow"},
+          {m_OKButton, "m_OKButton"},
+          {m_CancelButton, "m_CancelButton"},
+          {m_CheckMarkButton, "m_CheckMarkButton"},
+          {m_missionTitle, "m_missionTitle"},
+          {m_DefaultTitle, "m_DefaultTitle"},
+          {m_DefaultSubTitle, "m_DefaultSubTitle"},
+          {m_DefaultBodyText, "m_DefaultBodyText"},
+          {m_DefaultCostText, "m_DefaultCostText"},
+          {m_notEnoughTokensTitle, "m_notEnoughTokensTitle"},
+          {m_alternateCantConnectTxt, "m_alternateCantConnectTxt"},
+          {m_alternateCantConnectTitle, "m_alternateCantConnectTitle"}});
   HideAll();
 }
 
