@@ -1,5 +1,7 @@
 #include "game/content/ContentLint.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -70,7 +72,21 @@ std::vector<std::string> ContentLint::Check(const ContentPack& pack, const Piece
     for (const auto& l : tp.links)
       if (!pieces.Has(l)) problem("minigames.json", "transitionPieces (" + tp.name + ").links", "no piece \"" + l + "\"");
   }
+  // Harder variants: copies of a piece that follow wherever it follows.
+  for (const auto& v : pack.variants) {
+    auto like = links.find(v.like);
+    if (like == links.end()) problem("sequences.json", "variants (" + v.name + ").like", "no piece \"" + v.like + "\"");
+    if (links.count(v.name)) problem("sequences.json", "variants (" + v.name + ").name", "already a piece");
+    links[v.name] = like != links.end() ? like->second : std::vector<std::string>{};
+  }
+  for (const auto& v : pack.variants)
+    for (auto& [from, to] : links)
+      if (std::find(to.begin(), to.end(), v.like) != to.end() && std::find(to.begin(), to.end(), v.name) == to.end())
+        to.push_back(v.name);
   auto pieceExists = [&](std::string_view n) { return links.find(n) != links.end(); };
+  for (const auto& st : pack.miniGames.stretchTriggers)
+    if (!pieceExists(st.piece))
+      problem("minigames.json", "stretchTriggers (" + st.kind + ").piece", "no piece \"" + st.piece + "\"");
 
   // Start pieces.
   const auto& m = pack.miniGames;

@@ -16,6 +16,8 @@ using json = nlohmann::json;
 using LT = ObstacleSelector::LaneType;
 using OT = ObstacleSelector::ObstacleType;
 using SFT = Obstacle::SpawnFrequencyType;
+// Depths on a piece run over its designed length.
+constexpr float ContentPackPieceLength = 125.0f;
 
 // Reads fields of one file, recording a message per problem.
 class Fields {
@@ -618,6 +620,18 @@ bool ContentPack::Read(std::string_view fileName, std::string_view text) {
         (void)ok;
         selectors.push_back(std::move(s));
       }
+    if (const json* l = f.list(top, "variants", false))
+      for (size_t i = 0; i < l->size(); ++i) {
+        const json& o = (*l)[i];
+        const std::string path = Fields::entry("variants", i, o);
+        PieceVariant v;
+        static constexpr std::array<std::pair<const char*, int>, 2> kDifficulty{{{"Medium", 1}, {"Hard", 2}}};
+        if (!o.is_object()) f.problem(path, "must be an object");
+        else if (f.text(o, "name", path, v.name, true) && f.text(o, "like", path, v.like, true) &&
+                 f.number(o, "weight", path, v.weight, 0.0f, 1e4f) &&
+                 f.choice(o, "difficulty", path, v.difficulty, kDifficulty))
+          variants.push_back(std::move(v));
+      }
   } else if (fileName == "minigames.json") {
     MiniGames& m = miniGames;
     byMiniGame(f, top, "stretchMetres", [&](MiniGameManager::MiniGameNames g, const json& v, const std::string& p) {
@@ -647,6 +661,21 @@ bool ContentPack::Read(std::string_view fileName, std::string_view text) {
           m.transitionPieces.push_back(std::move(tp));
         else if (!o.is_object())
           f.problem(path, "must be an object");
+      }
+    if (const json* l = f.list(top, "stretchTriggers", false))
+      for (size_t i = 0; i < l->size(); ++i) {
+        const json& o = (*l)[i];
+        const std::string path = Fields::entry("stretchTriggers", i, o);
+        StretchTrigger st;
+        if (!o.is_object()) {
+          f.problem(path, "must be an object");
+        } else if (f.text(o, "piece", path, st.piece, true) && f.text(o, "kind", path, st.kind, true) &&
+                   f.number(o, "z", path, st.z, 0.0f, ContentPackPieceLength, true)) {
+          bool known = false;
+          for (const char* k : kStretchTriggerKinds) known = known || st.kind == k;
+          if (known) m.stretchTriggers.push_back(std::move(st));
+          else f.problem(path + ".kind", "must be LaunchZorvin, TransitionToHangGlide or TransitionFromHangGlide");
+        }
       }
     byMiniGame(f, top, "transitions", [&](MiniGameManager::MiniGameNames prev, const json& v, const std::string& p) {
       if (!v.is_object()) {

@@ -97,12 +97,26 @@ class ContentPack {
     std::string name, like;
     std::vector<std::string> links;
   };
+  // A volume across the lanes of a piece that starts or launches a stretch: its component
+  // kind (LaunchZorvin, TransitionToHangGlide, TransitionFromHangGlide) and depth.
+  struct StretchTrigger {
+    std::string piece, kind;
+    float z = 0.0f;
+  };
+  // A harder copy of a track piece with sequences of its own: it may follow wherever its
+  // model piece may, once the track's difficulty has reached its own.
+  struct PieceVariant {
+    std::string name, like;
+    int difficulty = 1;  // Platform::PlatformDifficulty: Easy 0, Medium 1, Hard 2
+    float weight = 10.0f;
+  };
   struct MiniGames {
     std::array<std::array<float, 2>, kMiniGames> stretchMetres{};
     float eagleDisallowMetres = 200.0f;
     float transitionWaitMetres = 1500.0f;
     std::string startTutorial, startNormal, startBabyHead;
     std::vector<TransitionPiece> transitionPieces;
+    std::vector<StretchTrigger> stretchTriggers;
     std::array<std::array<Transition, kMiniGames>, kMiniGames> transitions;  // [previous][next]
     std::array<Transition, kMiniGames> babyHeadToRoof;                      // [previous]
     std::array<Transition, kMiniGames> roofPippetToOthers;                  // [next]
@@ -134,12 +148,15 @@ class ContentPack {
   std::vector<Chooser> choosers;
   std::string babyHeadChooser;
   std::vector<Selector> selectors;
+  std::vector<PieceVariant> variants;
   MiniGames miniGames;
   Bonus bonus;
 
   // Every problem found, "file: field: what is wrong".
   std::vector<std::string> problems;
 
+  static constexpr std::array<const char*, 3> kStretchTriggerKinds{"LaunchZorvin", "TransitionToHangGlide",
+                                                                   "TransitionFromHangGlide"};
   static constexpr std::array<std::string_view, 6> kFiles{"obstacles.json", "tokens.json",    "powerups.json",
                                                           "bonus.json",     "sequences.json", "minigames.json"};
 };

@@ -1,9 +1,14 @@
 #include "game/content/ContentTemplates.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,6 +28,7 @@
 #include "game/content/PowerUpChooser.h"
 #include "game/content/PowerUpFeather.h"
 #include "game/content/PowerUpMagneticTokens.h"
+#include "game/content/RunDifficulty.h"
 #include "game/content/StreamPlaneObstacleHitTrigger.h"
 #include "game/content/Token.h"
 #include "game/content/TreeFallTrigger.h"
@@ -38,8 +44,12 @@
 #include "game/content/TriggerVoskObstacle.h"
 #include "game/content/VoskObstacle.h"
 #include "game/content/WreckingBallObstacle.h"
+#include "game/run/LaunchZorvin.h"
 #include "game/run/Platform.h"
 #include "game/run/PlatformSequence.h"
+#include "game/run/TransitionFromHangGlide.h"
+#include "game/run/TransitionToHangGlide.h"
+#include "game/scenes/TrackKit.h"
 
 namespace game {
 
@@ -101,6 +111,49 @@ SceneObject* figureTemplate(const std::string& model) {
   return &t;
 }
 
+// The clip "<name>" of an obstacle's model, from "Animations/Obstacles/<model>/".
+std::shared_ptr<engine::AnimationClip> obstacleClip(const ContentPack::ObstacleKind& k, const std::string& name) {
+  const std::string model = k.model.substr(k.model.find('/') + 1);
+  auto clip = engine::Resources::load<engine::AnimationClip>("Animations/Obstacles/" + model + "/" + name);
+  if (!clip) problem("the obstacle \"" + k.name + "\" has no clip \"" + name + "\"; it stays still");
+  return clip;
+}
+
+// What moves an obstacle that reacts to the runner: a falling tree's animator with its
+// "Falling" switch, or the clips that trigger obstacles and doors play by name.
+void addMotion(SceneObject& root, const ContentPack::ObstacleKind& k) {
+  if (k.model.empty()) return;
+  if (k.kind == "TreeFall") {
+    auto stand = obstacleClip(k, "Idle");
+    auto fall = obstacleClip(k, "Fall");
+    if (!stand || !fall) return;
+    auto& anim = root.addComponent<engine::Animator>();
+    anim.addState(TreeFallTrigger::kStandingState, stand);
+    anim.addState("Falling", fall);
+    anim.addBool("Falling");
+    anim.addTransition({TreeFallTrigger::kStandingState, "Falling", {{"Falling", engine::Animator::ConditionMode::If}}, 0.05f});
+    anim.addTransition({"Falling", TreeFallTrigger::kStandingState, {{"Falling", engine::Animator::ConditionMode::IfNot}}, 0.0f});
+    return;
+  }
+  std::vector<std::string> names;
+  if (k.kind == "TriggerObstacle" || k.kind == "TriggerVoskObstacle" || k.kind == "FallingDoors") {
+    names = {"Idle"};
+    names.insert(names.end(), k.animations.begin(), k.animations.end());
+  }
+  if (names.empty()) return;
+  auto& anim = root.addComponent<engine::Animation>();
+  anim.setPlayAutomatically(false);
+  std::shared_ptr<engine::AnimationClip> last;
+  for (const auto& n : names)
+    if (auto c = obstacleClip(k, n)) anim.addClip(last = c, n);
+  // Without a list of its own, a contact plays "OneShot": the model's, or its last clip.
+  if (k.animations.empty() || k.kind == "TriggerVoskObstacle") {
+    const std::string model = k.model.substr(k.model.find('/') + 1);
+    auto oneShot = engine::Resources::load<engine::AnimationClip>("Animations/Obstacles/" + model + "/OneShot");
+    if (oneShot || last) anim.addClip(oneShot ? oneShot : last, "OneShot");
+  }
+}
+
 void buildObstacle(const ContentPack::ObstacleKind& k) {
   if (SceneObject* t = TemplateLibrary::get(k.name)) {
     if (!t->getComponent<Obstacle>()) problem("the obstacle name "" + k.name + "" is taken by another template; it is left out");
@@ -129,6 +182,7 @@ void buildObstacle(const ContentPack::ObstacleKind& k) {
     v->m_VoskStand = figureTemplate(k.stand);
   }
   addModel(root, k.model);
+  addMotion(root, k);
   int n = 0;
   for (const auto& v : k.volumes) {
     // The volume that arms the obstacle belongs to the obstacle's own object, which hears its
@@ -191,13 +245,14 @@ SceneObject& holder(const char* name) {
   return TemplateLibrary::create(name);
 }
 
-// A trigger volume on a piece: a child that undoes the piece's length and width scale.
-SceneObject& pieceVolume(Platform& piece, const char* name) {
+// A trigger volume on a piece at a depth given as a share of its length: a child that undoes
+// the piece's length and width scale.
+SceneObject& pieceVolume(Platform& piece, const char* name, float depth = 0.3f) {
   SceneObject& root = piece.sceneObject();
   SceneObject& o = SceneObject::create(name, &root);
   const Vector3 s = root.transform().localScale();
   o.transform().setLocalScale({1.0f / s.x, 1.0f / s.y, 1.0f / s.z});
-  o.transform().setLocalPosition({0.0f, 0.0f, 0.3f});
+  o.transform().setLocalPosition({0.0f, 0.0f, depth});
   addVolume(o, {0.0f, 6.0f, 0.0f}, {60.0f, 12.0f, 6.0f});
   return o;
 }
@@ -225,6 +280,36 @@ void buildTransitionPiece(const ContentPack::TransitionPiece& tp) {
   for (const auto& l : tp.links)
     if (Platform* p = ContentTemplates::FindPiece(l)) piece->m_LinkToPlatformList.push_back(p);
     else problem("the transition piece \"" + tp.name + "\" links to \"" + l + "\", which is no piece");
+}
+
+// A harder copy of a piece: it joins every link list that holds its model piece.
+void buildVariant(const ContentPack::PieceVariant& v) {
+  auto& known = transitionPieces();
+  Platform* piece = nullptr;
+  if (auto it = known.find(v.name); it != known.end() && it->second) {
+    piece = it->second;
+  } else {
+    Platform* like = ContentTemplates::FindPiece(v.like);
+    if (!like) {
+      problem("the variant \"" + v.name + "\" is like \"" + v.like + "\", which is no piece; it is left out");
+      return;
+    }
+    SceneObject* copy = SceneObject::instantiate(like->sceneObject(), &holder(kTransitionHolder));
+    copy->setName(v.name);
+    piece = copy->getComponent<Platform>();
+    known[v.name] = piece;
+  }
+  piece->m_PlatformDifficulty = static_cast<Platform::PlatformDifficulty>(v.difficulty);
+  piece->m_SelectMeWeight = v.weight;
+  Platform* like = ContentTemplates::FindPiece(v.like);
+  std::vector<Platform*> all = TrackKit::Current().pieces;
+  for (const auto& [name, p] : known) all.push_back(p);
+  for (Platform* p : all) {
+    if (!p) continue;
+    auto& links = p->m_LinkToPlatformList;
+    const bool hasLike = std::find(links.begin(), links.end(), like) != links.end();
+    if (hasLike && std::find(links.begin(), links.end(), piece) == links.end()) links.push_back(piece);
+  }
 }
 
 void fillSelector(const ContentPack& pack, const ContentPack::Selector& s) {
@@ -362,6 +447,7 @@ void ContentTemplates::Build(const ContentPack& pack) {
   }
 
   for (const auto& tp : pack.miniGames.transitionPieces) buildTransitionPiece(tp);
+  for (const auto& v : pack.variants) buildVariant(v);
   for (const auto& s : pack.selectors) fillSelector(pack, s);
 }
 
@@ -401,9 +487,27 @@ void ContentTemplates::BuildGameplay() {
   if (Platform* p = FindPiece("PippetRoof"); p && duck && !p->sceneObject().getComponentInChildren<PippetLuloTrigger>(true))
     pieceVolume(*p, "PippetLuloTrigger").addComponent<PippetLuloTrigger>().m_PippetToSpawn = duck;
 
+  // The volumes that start and launch the hang-glide stretch.
+  for (const auto& st : pack.miniGames.stretchTriggers) {
+    Platform* p = FindPiece(st.piece);
+    if (!p) {
+      problem("the stretch trigger " + st.kind + " is on \"" + st.piece + "\", which is no piece; it is left out");
+      continue;
+    }
+    bool placed = false;
+    for (size_t i = 0; i < p->sceneObject().childCount(); ++i) placed = placed || p->sceneObject().child(i)->name() == st.kind;
+    if (placed) continue;
+    SceneObject& o = pieceVolume(*p, st.kind.c_str(), st.z / kNominalPieceLength);
+    if (st.kind == "LaunchZorvin") o.addComponent<LaunchZorvin>();
+    else if (st.kind == "TransitionToHangGlide") o.addComponent<TransitionToHangGlide>();
+    else o.addComponent<TransitionFromHangGlide>();
+  }
+
   MiniGameManager* manager = MiniGameManager::The();
   if (!manager) manager = &SceneObject::create("MiniGameManager").addComponent<MiniGameManager>();
   Configure(pack, *manager);
+
+  if (!engine::SceneObject::find("RunDifficulty")) SceneObject::create("RunDifficulty").addComponent<RunDifficulty>();
 
   auto& eagle = SceneObject::create("EagleTokenGroups").addComponent<EagleTokenGroups>();
   for (const auto& n : pack.eagleGroups)

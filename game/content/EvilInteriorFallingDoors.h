@@ -13,6 +13,8 @@ namespace game {
 class EvilInteriorFallingDoors : public engine::Cloneable<EvilInteriorFallingDoors, Obstacle> {
  public:
   void TriggerFallAnim();
+  // A copy placed again has its doors open again ("Idle"), ready to fall.
+  void ResetObstacle() override;
 
   std::vector<engine::SceneObject*> m_Doors;
   engine::Animation* m_Animation = nullptr;

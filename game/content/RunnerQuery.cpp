@@ -49,6 +49,18 @@ bool RunnerQuery::IsInCopterBoostState() {
   return r && r->IsInCopterBoostState();
 }
 
+int RunnerQuery::SpeedUpCount() {
+  if (ms_StandIn) return ms_StandIn->speedUpCount;
+  Runner* r = live();
+  return r ? r->m_SpeedUpCount : 0;
+}
+
+int RunnerQuery::SpeedUpCountMax() {
+  if (ms_StandIn) return ms_StandIn->speedUpCountMax;
+  Runner* r = live();
+  return r ? r->m_SpeedUpCountMax : 4;
+}
+
 float RunnerQuery::ColliderCenterY() {
   if (ms_StandIn) return ms_StandIn->colliderCenterY;
   Runner* r = live();
@@ -104,6 +116,7 @@ void RunnerQuery::SetTutorialState(Runner::TutorialState state) {
 
 void RunnerQuery::TriggerPowerUpFeatherCutOff() {
   if (ms_StandIn) ++ms_StandIn->featherCutOffs;
+  else if (Runner* r = live()) r->TriggerPowerUpFeatherCutOff();
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ class RunnerQuery {
     float jumpBoostFactor = 1.0f;
     Runner::TutorialState tutorialState = Runner::TutorialState::None;
     int featherCutOffs = 0;
+    int speedUpCount = 0;
+    int speedUpCountMax = 4;
   };
   // nullptr: back to the live runner.
   static void Use(StandIn* standIn) { ms_StandIn = standIn; }
@@ -41,6 +43,9 @@ class RunnerQuery {
   static bool IsInCopterBoostState();
   static float ColliderCenterY();
   static float PeakEagleHeight();
+  // The speed-up steps taken in this run, and how many a run has.
+  static int SpeedUpCount();
+  static int SpeedUpCountMax();
   // The runner's lane point (-1, 0, 1) at its own position, and the one nearest `point`.
   static engine::Vector3 LaneBasePosition(int lane);
   static engine::Vector3 ObjectLaneBasePosition(const engine::Vector3& point, int lane);

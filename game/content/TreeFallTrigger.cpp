@@ -9,6 +9,14 @@ void TreeFallTrigger::onStart() { m_anim = sceneObject().getComponent<engine::An
 
 void TreeFallTrigger::onTriggerEnter(engine::Collider&) { TriggerFallAnim(); }
 
+void TreeFallTrigger::ResetObstacle() {
+  Obstacle::ResetObstacle();
+  if (!m_anim) m_anim = sceneObject().getComponent<engine::Animator>();
+  if (!m_anim) return;
+  m_anim->setBool("Falling", false);
+  m_anim->play(kStandingState);
+}
+
 void TreeFallTrigger::TriggerFallAnim() {
   if (!m_anim) m_anim = sceneObject().getComponent<engine::Animator>();
   if (m_anim) m_anim->setBool("Falling", true);

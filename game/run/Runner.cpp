@@ -23,12 +23,16 @@
 #include "game/run/RunnerClips.h"
 #include "game/run/RunnerControls.h"
 #include "game/run/RunnerCurves.h"
+#include "game/run/RunnerEffects.h"
+#include "game/run/RunnerGlide.h"
 #include "game/run/RunnerJumps.h"
 #include "game/run/RunnerLanes.h"
 #include "game/run/RunnerLife.h"
 #include "game/run/RunnerModels.h"
+#include "game/run/RunnerRides.h"
 #include "game/run/SimpleCharacterShadow.h"
 #include "game/run/TrackHooks.h"
+#include "game/run/TubeIntro.h"
 
 namespace game {
 
@@ -70,10 +74,14 @@ void Runner::onStart() {
   simpleShadow = sceneObject().getComponentInChildren<SimpleCharacterShadow>(true);
   m_collider = sceneObject().getComponent<engine::CapsuleCollider>();
   m_rigidbody = sceneObject().getComponent<engine::Rigidbody>();
+  RunnerRides::SpawnTimers(*this);
 }
 
 void Runner::SubscribeAll(bool on) {
   RunnerLife::Subscribe(*this, on);
+  RunnerEffects::Subscribe(*this, on);
+  RunnerRides::Subscribe(*this, on);
+  RunnerGlide::Subscribe(*this, on);
 }
 
 void Runner::Init() {
@@ -160,16 +168,13 @@ void Runner::DisableAllAttachments() { RunnerModels::DisableAllAttachments(*this
 void Runner::GameIntro() { RunnerLife::GameIntro(*this); }
 void Runner::GameStart() { RunnerLife::GameStart(*this); }
 
-void Runner::StopTubeIntro() {
-  if (!m_IsInTubeIntroState) return;
-  m_IsInTubeIntroState = false;
-  m_IsTubeIntroStarted = false;
-  m_IsTubeIntroFinished = true;
-}
+void Runner::StopTubeIntro() { TubeIntro::StopTubeIntro(*this); }
+void Runner::ForceStopTubeIntro() { TubeIntro::ForceStopTubeIntro(*this); }
+void Runner::TriggerPowerUpFeatherCutOff() { RunnerRides::TriggerPowerUpFeatherCutOff(*this); }
 
-void Runner::ForceStopTubeIntro() {
-  m_IsTubeIntroStarted = false;
-  m_IsInTubeIntroState = false;
+void Runner::onLateUpdate() {
+  if (!GameManager::The() || GameManager::m_isPaused) return;
+  if (GameManager::m_currentGameplayState == GameManager::GameplayState::GamePlay_Intro) TubeIntro::UpdateTubeIntro(*this);
 }
 
 // Menus included: a touch that begins before a run is still tracked, and its requests are
@@ -227,8 +232,10 @@ void Runner::onUpdate() {
   UpdateDistanceTravelled();
   RunnerJumps::UpdateExternalMovement(*this);
   RunnerJumps::UpdateFalling(*this);
-  // The hang-glide sequence and the eagle and copter rides plug in here.
+  RunnerGlide::UpdateHangGlidingState(*this);
   UpdateSpeedUpDist();
+  RunnerRides::UpdateFeatherState(*this);
+  RunnerRides::UpdateCopterBoostState(*this);
   if (!GameManager::IsInGamePlay() || m_isInIntro) return;
   UpdatePowerupBlink();
   if (m_IsDying) return;
@@ -250,6 +257,13 @@ void Runner::UpdateForwardForce() {
     AddRelativeVelocityZ(acceleration * m_CappedTimeDeltaTime);
   }
   const float limit = IsInCopterBoostState() ? m_VelocityMax * 2.0f : m_VelocityMax;
+  if (RunnerGlide::IsClimbing(*this)) {
+    // The launch climbs at the speed limit without losing the forward speed to it.
+    const engine::Vector3 up = transform().up();
+    const float climb = std::min(engine::Vector3::dot(m_Velocity, up), limit);
+    m_Velocity = TransformOps::ConstrainVelocity(m_Velocity - up * engine::Vector3::dot(m_Velocity, up), limit) + up * climb;
+    return;
+  }
   m_Velocity = TransformOps::ConstrainVelocity(m_Velocity, limit);
 }
 
@@ -323,17 +337,6 @@ void Runner::UpdateBringWorldBackToZero() {
   if (m_WaypointPrev && m_WaypointCur && m_WaypointPrev->IsPizzaSlice()) RunnerCurves::CalcPizzaSlices(*this);
 }
 
-void Runner::UpdatePowerupBlink() {
-  if (!m_powerupCooldown) return;
-  m_currentBlinkTime += m_CappedTimeDeltaTime;
-  if (m_currentBlinkTime < m_blinkInterval) return;
-  m_currentBlinkTime = 0.0f;
-  engine::SceneObject* effect = nullptr;
-  const GameManager* gm = GameManager::The();
-  if (m_invincibilityOn) effect = m_ForceFieldEffects;
-  else if (m_isMagnetOn) effect = m_MagnetEffects;
-  else if (gm && gm->IsScoreMultiplierOn()) effect = m_MultiplierEffects;
-  if (effect) effect->setActive(!effect->activeSelf());
-}
+void Runner::UpdatePowerupBlink() { RunnerEffects::UpdatePowerupBlink(*this); }
 
 }  // namespace game

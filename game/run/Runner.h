@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,7 @@ namespace game {
 
 class ObstacleHitTrigger;
 class SimpleCharacterShadow;
+class Timer;
 
 // The player character controller, on the scene object "Runner". It moves by its own
 // velocity along the waypoints of its lane, holds its height on the lane line under it, turns
@@ -133,6 +135,12 @@ class Runner : public engine::Cloneable<Runner> {
   // reports itself finished); ForceStopTubeIntro ends it at once without reporting.
   void StopTubeIntro();
   void ForceStopTubeIntro();
+  bool IsTubeIntroStartedState() const { return m_IsTubeIntroStarted; }
+  bool IsInTubeIntroState() const { return m_IsInTubeIntroState; }
+  bool IsTubeIntroFinshed() const { return m_IsTubeIntroFinished; }
+
+  // Ends an eagle ride early (a new stretch of the run begins).
+  void TriggerPowerUpFeatherCutOff();
   // The intro's camera poses need the tube to look at; without one the camera stays behind
   // the runner.
   bool HasTubeIntroPose() const { return m_tube != nullptr; }
@@ -334,6 +342,11 @@ class Runner : public engine::Cloneable<Runner> {
   float m_CopterBoostStateDuration = 10.0f;
   float m_CopterBoostRiseVelocity = 20.0f;
   float m_PeakCopterBoostYOffset = 60.0f;
+  std::shared_ptr<Timer> m_EagleTimer;
+  std::shared_ptr<Timer> m_CopterTimer;
+  // The ride timers come from the timer manager, which advances them; else the rides do.
+  bool m_rideTimersManaged = false;
+  engine::Animation* m_EagleAnimation = nullptr;
 
   bool m_init = false;
 
@@ -348,6 +361,7 @@ class Runner : public engine::Cloneable<Runner> {
   void onCreate() override;
   void onStart() override;
   void onUpdate() override;
+  void onLateUpdate() override;
   void onDestroy() override;
   void onTriggerEnter(engine::Collider& other) override;
 

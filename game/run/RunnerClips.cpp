@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameManager.h"
+#include "game/run/RunnerGlide.h"
 
 namespace game {
 
@@ -92,7 +93,7 @@ void RunnerClips::EndAnimJump(Runner& r) {
     Play(r, "JumpEnd1");
     Queue(r, r.m_canAttack ? "WeaponDrawnLoop" : "Run");
   } else if (r.m_HangGlideState == HG::DoingJumpBeforeLaunch) {
-    Play(r, "RoofToHGEnd");
+    RunnerGlide::StartHGAnimRoofToHGEnd(r);
   } else {
     CrossFade(r, "LiftEnd", 0.05f);
     Queue(r, "HGLoop");

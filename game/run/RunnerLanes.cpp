@@ -12,6 +12,7 @@
 #include "game/run/PlatformManager.h"
 #include "game/run/RunnerClips.h"
 #include "game/run/RunnerCurves.h"
+#include "game/run/RunnerGlide.h"
 
 namespace game {
 
@@ -165,8 +166,7 @@ void RunnerLanes::UpdateLaneChangeMovement(Runner& r) {
     case HG::SlerpCameraBackToNormal: {
       const float t = (r.m_VelocityMax / r.m_VelocityMaxInitial) * 0.1f * dt60;
       me.setRotation(engine::Quaternion::slerp(me.rotation(), lp.rotation(), std::clamp(t, 0.0f, 1.0f)));
-      if (std::fabs(Vector3::dot(lp.forward(), me.forward()) - 1.0f) < 0.001f)
-        r.m_HangGlideState = HG::LerpCameraBackToNormal;
+      if (std::fabs(Vector3::dot(lp.forward(), me.forward()) - 1.0f) < 0.001f) RunnerGlide::OnAlignedWithLane(r);
       return;
     }
     default: {
@@ -260,8 +260,7 @@ bool PassedTest(Runner& r, bool ignoreLaneConstrainCondition, bool runTriggers) 
   if (w.m_TriggerType == Waypoint::Triggers::HangGlideEnd) {
     GameEventManager::TriggerHangGlideEnd();
   } else if (w.m_TriggerType == Waypoint::Triggers::HangGlideDiveDown) {
-    RunnerClips::StartAnimHGDive(r);
-    r.m_HangGlideState = HG::DivingDown;
+    RunnerGlide::OnDiveDownWaypoint(r);
   }
   return true;
 }

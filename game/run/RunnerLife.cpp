@@ -18,7 +18,11 @@
 #include "game/run/AnimationOps.h"
 #include "game/run/RunnerClips.h"
 #include "game/run/RunnerControls.h"
+#include "game/run/RunnerEffects.h"
+#include "game/run/RunnerGlide.h"
 #include "game/run/RunnerJumps.h"
+#include "game/run/RunnerRides.h"
+#include "game/run/TubeIntro.h"
 #include "game/run/LaneLocations.h"
 #include "game/run/RunnerLanes.h"
 #include "game/screens/front/GlobalGUIManager.h"
@@ -42,13 +46,6 @@ enum Tag : uintptr_t {
   kRestart,
   kBehind,
   kFront,
-  kInvincible,
-  kInvincibleOff,
-  kCooldown,
-  kMagnetOn,
-  kMagnetOff,
-  kMultiplier,
-  kMultiplierOff,
 };
 
 void Bind(GameEventManager::GameEvent& e, Runner& r, uintptr_t tag, bool on, void (*fn)(Runner&)) {
@@ -75,30 +72,6 @@ void RunnerLife::Subscribe(Runner& r, bool on) {
   Bind(GE::GameRestartMenu, r, kRestart, on, &GoToGameRestartMenuListener);
   Bind(GE::BossBehindAttack, r, kBehind, on, [](Runner& x) { x.m_reverseControls = true; });
   Bind(GE::BossFrontAttack, r, kFront, on, [](Runner& x) { x.m_reverseControls = false; });
-  Bind(GE::CollectInvincibility, r, kInvincible, on, [](Runner& x) {
-    x.m_invincibilityOn = true;
-    x.m_powerupCooldown = false;
-    Show(x.m_ForceFieldEffects, true);
-  });
-  Bind(GE::InvincibilityOff, r, kInvincibleOff, on, [](Runner& x) {
-    x.m_invincibilityOn = false;
-    x.m_powerupCooldown = false;
-    Show(x.m_ForceFieldEffects, false);
-  });
-  Bind(GE::InvincibilityCooldown, r, kCooldown, on, [](Runner& x) {
-    x.m_currentBlinkTime = 0.0f;
-    x.m_powerupCooldown = true;
-  });
-  Bind(GE::PowerUpMagnetOn, r, kMagnetOn, on, [](Runner& x) {
-    x.m_isMagnetOn = true;
-    Show(x.m_MagnetEffects, true);
-  });
-  Bind(GE::PowerUpMagnetOff, r, kMagnetOff, on, [](Runner& x) {
-    x.m_isMagnetOn = false;
-    Show(x.m_MagnetEffects, false);
-  });
-  Bind(GE::CollectScoreMultiplier, r, kMultiplier, on, [](Runner& x) { Show(x.m_MultiplierEffects, true); });
-  Bind(GE::ScoreMultiplierOff, r, kMultiplierOff, on, [](Runner& x) { Show(x.m_MultiplierEffects, false); });
 }
 
 void RunnerLife::GameIntro(Runner& r) {
@@ -119,13 +92,7 @@ void RunnerLife::GameIntro(Runner& r) {
   if (!PlayerData::ShouldNotShowTutorial()) TutorialGUIManager::The().CacheInstructionText("_TUTORIAL_WELCOME_");
   if (GlobalGUIManager* gui = GlobalGUIManager::The()) gui->ShowHUDOnGameIntro();
   r.m_IsDying = r.m_IsInDeathFallingState = r.m_IsBouncing = false;
-  r.m_IsTubeIntroStarted = true;
-  r.m_IsInTubeIntroState = true;
-  r.m_IsTubeIntroFinished = false;
-  r.m_IsInTubeIntroEndState = false;
-  r.m_ShouldQueueEnd = false;
-  if (r.m_tube) r.m_tube->setActive(true);
-  RunnerClips::Play(r, "RunnerTubeLoop");
+  TubeIntro::StartTubeIntro(r);
 }
 
 void RunnerLife::GameStart(Runner& r) {
@@ -168,12 +135,14 @@ void RunnerLife::GoToGameRestartMenuListener(Runner& r) {
 }
 
 void RunnerLife::GamePause(Runner& r) {
+  RunnerRides::OnPause(r, true);
   r.m_velocityAtPause = r.m_Velocity;
   SetKinematic(r, true);
   if (GameManager* gm = GameManager::The()) gm->PauseMusic();
 }
 
 void RunnerLife::GameUnPause(Runner& r) {
+  RunnerRides::OnPause(r, false);
   SetKinematic(r, false);
   r.m_Velocity = r.m_velocityAtPause;
   if (GameManager* gm = GameManager::The()) gm->ResumeMusic();
@@ -205,7 +174,7 @@ void RunnerLife::MakeRunnerCollide(Runner& r) {
   r.m_IsDying = true;
   RunnerJumps::FinishJump(r);
   r.m_IsSliding = false;
-  ResetEagleState(r);
+  RunnerRides::PowerUpFeatherOffListener(r);
   if (r.m_HangGlideState == HG::None) {
     RunnerClips::StartAnimHitObstacle(r);
     GE::TriggerGameOver();
@@ -227,7 +196,7 @@ void RunnerLife::MakeRunnerCollide(Runner& r) {
 void RunnerLife::MakeRunnerFall(Runner& r) {
   RunnerJumps::FinishJump(r);
   r.m_IsSliding = false;
-  ResetEagleState(r);
+  RunnerRides::PowerUpFeatherOffListener(r);
   RunnerClips::Sound(AudioClipFiles::FALL);
   RunnerClips::StartAnimFalling(r);
   r.m_IsDying = true;
@@ -344,6 +313,8 @@ void RunnerLife::GameContinueEvent(Runner& r) {
     r.m_HangGlider->transform().setLocalPosition(Vector3{});
     r.m_HangGlider->transform().setLocalRotation(engine::Quaternion::identity());
   }
+  RunnerGlide::OnContinue(r);
+  RunnerRides::OnContinue(r);
 }
 
 void RunnerLife::ResetMovement(Runner& r) {
@@ -390,9 +361,7 @@ void RunnerLife::ResetHelicopter(Runner& r) { Show(r.m_ZorvinHelicopter, false);
 void RunnerLife::ResetPowerups(Runner& r) {
   r.m_invincibilityOn = false;
   r.m_powerupCooldown = false;
-  Show(r.m_ForceFieldEffects, false);
-  Show(r.m_MagnetEffects, false);
-  Show(r.m_MultiplierEffects, false);
+  RunnerEffects::ResetPowerUpEffects(r);
 }
 
 // Requests made in the menus or during the intro (a swipe through the character capsules,
@@ -404,10 +373,7 @@ void RunnerLife::ResetControlStuff(Runner& r) {
 
 void RunnerLife::ResetPlatformData(Runner& r) { r.m_WaypointCur = r.m_WaypointPrev = r.m_WaypointHardTurn = nullptr; }
 
-void RunnerLife::ResetHGStuff(Runner& r) {
-  r.m_HangGlideState = HG::None;
-  Show(r.m_HangGlider, false);
-}
+void RunnerLife::ResetHGStuff(Runner& r) { RunnerGlide::ResetHGStuff(r); }
 
 void RunnerLife::ResetBossStuff(Runner& r) {
   r.m_canAttack = false;
@@ -418,8 +384,8 @@ void RunnerLife::ResetBossStuff(Runner& r) {
   PlayerData::m_currentGadgetType = PlayerData::GadgetTypes::None;
 }
 
-void RunnerLife::ResetEagleState(Runner& r) { r.m_EagleState = Runner::EagleState::None; }
-void RunnerLife::ResetCopterState(Runner& r) { r.m_CopterBoostState = Runner::CopterBoostState::None; }
+void RunnerLife::ResetEagleState(Runner& r) { RunnerRides::ResetEagleState(r); }
+void RunnerLife::ResetCopterState(Runner& r) { RunnerRides::ResetCopterState(r); }
 
 void RunnerLife::ResetAllVars(Runner& r) {
   ResetMovement(r);

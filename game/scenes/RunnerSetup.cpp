@@ -8,6 +8,7 @@
 #include "game/run/Runner.h"
 #include "game/run/SimpleCharacterShadow.h"
 #include "game/run/ZorvinCamera.h"
+#include "game/scenes/RideAttachments.h"
 
 namespace game {
 
@@ -29,6 +30,8 @@ void RunnerSetup::Tune(Runner& runner) {
   // slow enough that the start reads as a push-off.
   runner.acceleration = 200.0f;
 }
+
+void RunnerSetup::BuildRides(Runner& runner) { RideAttachments::Build(runner); }
 
 ZorvinCamera& RunnerSetup::BuildCamera(Runner& runner) {
   engine::SceneObject& obj = engine::SceneObject::create("ZorvinCamera");

@@ -26,6 +26,7 @@ class RunnerSetup {
   static R& BuildRunnerAs(bool withModels) {
     R& r = BuildRunnerObject(withModels).template addComponent<R>();
     Tune(r);
+    BuildRides(r);
     return r;
   }
   static ZorvinCamera& BuildCamera(Runner& runner);
@@ -33,6 +34,8 @@ class RunnerSetup {
  private:
   static engine::SceneObject& BuildRunnerObject(bool withModels);
   static void Tune(Runner& runner);
+  // The eagle, helicopter, glider, tube and power-up effects the runner shows.
+  static void BuildRides(Runner& runner);
 };
 
 }  // namespace game

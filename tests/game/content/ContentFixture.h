@@ -22,6 +22,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/TimerManager.h"
 #include "game/progression/PlayerData.h"
+#include "game/run/Platform.h"
 #include "tests/support/WorldTest.h"
 
 namespace rrtest {
@@ -44,6 +45,7 @@ inline void resetContentStatics() {
   StreamPlaneObstacleHitTrigger::m_smokeCloudParticles.clear();
   StreamPlaneObstacleHitTrigger::m_currentCloudIndex = 0;
   EagleTokenGroups::m_The = nullptr;
+  Platform::ms_PlatformDifficultyCur = Platform::PlatformDifficulty::Easy;
   GameManager::m_isPaused = false;
   GameManager::m_currentGameplayState = GameManager::GameplayState::Loading_GameStart;
   PlayerData::Reset();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,8 +44,11 @@ TEST(ContentPack, TheShippedPackIsCleanAndKeepsTheRules) {
     EXPECT_TRUE(pack.Read(file, text)) << file;
   }
   EXPECT_TRUE(pack.problems.empty()) << joined(pack.problems);
-  EXPECT_GE(pack.obstacles.size(), 15u);
-  EXPECT_LE(pack.obstacles.size(), 25u);
+  // The tutorial's stops are trigger volumes, not kinds of obstacle to meet.
+  const auto kinds = std::count_if(pack.obstacles.begin(), pack.obstacles.end(),
+                                   [](const ContentPack::ObstacleKind& k) { return k.kind.rfind("Tutorial", 0) != 0; });
+  EXPECT_GE(kinds, 15);
+  EXPECT_LE(kinds, 25);
   if (!havePieces()) GTEST_SKIP() << "data/content/pieces.json (the track's piece kinds) is not there yet";
   std::vector<std::string> pieceProblems;
   const auto pieces = ContentLint::ReadPieces(readFile(contentDir() / "pieces.json"), pieceProblems);

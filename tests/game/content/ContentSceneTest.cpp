@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TemplateLibrary.h"
+#include "game/content/EvilInteriorFallingDoors.h"
+#include "game/content/RunDifficulty.h"
+#include "game/content/TreeFallTrigger.h"
+#include "game/run/LaunchZorvin.h"
+#include "game/run/TransitionToHangGlide.h"
 #include "game/content/ContentTemplates.h"
 #include "game/content/EagleTokenGroups.h"
 #include "game/content/MiniGameManager.h"
@@ -108,3 +118,79 @@ TEST_F(ContentSceneTest, AStreamedRunCarriesObstaclesTokensAndMovesThroughTheStr
 }
 
 }  // namespace
+
+TEST_F(ContentSceneTest, TheRunGetsHarderWithItsSpeedUps) {
+  using D = game::Platform::PlatformDifficulty;
+  struct Case {
+    int count, max;
+    D want;
+  };
+  for (const Case& c : {Case{0, 4, D::Easy}, Case{1, 4, D::Medium}, Case{2, 4, D::Medium}, Case{3, 4, D::Hard},
+                        Case{4, 4, D::Hard}, Case{1, 1, D::Hard}, Case{-1, 4, D::Easy}}) {
+    EXPECT_EQ(game::RunDifficulty::ForSpeedUps(c.count, c.max), c.want) << c.count << " of " << c.max;
+    game::RunDifficulty::StepTo(c.want);
+    EXPECT_EQ(game::Platform::ms_PlatformDifficultyCur, c.want);
+  }
+  // The harder variants may follow wherever their model piece may, and only when it is hard enough.
+  auto* tight = ContentTemplates::FindPiece("RoofTight");
+  auto* gauntlet = ContentTemplates::FindPiece("RoofGauntlet");
+  ASSERT_NE(tight, nullptr);
+  ASSERT_NE(gauntlet, nullptr);
+  EXPECT_EQ(tight->m_PlatformDifficulty, D::Medium);
+  EXPECT_EQ(gauntlet->m_PlatformDifficulty, D::Hard);
+  const auto& links = ContentTemplates::FindPiece("RoofPlainA")->m_LinkToPlatformList;
+  EXPECT_EQ(std::count(links.begin(), links.end(), tight), 1);
+  EXPECT_EQ(std::count(links.begin(), links.end(), gauntlet), 1);
+  // A new run starts easy, whatever the last one reached.
+  game::RunDifficulty::StepTo(D::Hard);
+  game::GameEventManager::TriggerGameIntro();
+  EXPECT_EQ(game::Platform::ms_PlatformDifficultyCur, D::Easy);
+}
+
+TEST_F(ContentSceneTest, TheGlideLaunchCarriesItsVolumesAndTheStretchesTheirOwnPieces) {
+  auto* launch = ContentTemplates::FindPiece("HangGlideLaunch");
+  ASSERT_NE(launch, nullptr);
+  EXPECT_NE(launch->sceneObject().getComponentInChildren<game::LaunchZorvin>(true), nullptr);
+  EXPECT_NE(launch->sceneObject().getComponentInChildren<game::TransitionToHangGlide>(true), nullptr);
+  // Interior and glide pieces lead only to their own kind until a transition leads out.
+  for (const char* name : {"InteriorEntry", "InteriorHall", "InteriorLab", "HangGlideLaunch", "GlideCityA", "GlideCityB"}) {
+    auto* p = ContentTemplates::FindPiece(name);
+    ASSERT_NE(p, nullptr) << name;
+    const char* kind = std::string(name).rfind("Interior", 0) == 0 ? "Interior" : "Glide";
+    for (auto* l : p->m_LinkToPlatformList) {
+      const std::string n = l->sceneObject().name();
+      EXPECT_EQ(n.rfind(kind, 0), 0u) << name << " leads to " << n;
+    }
+  }
+}
+
+TEST_F(ContentSceneTest, FallingObstaclesFallWhenTriggeredAndStandAgainWhenPlacedAgain) {
+  engine::SceneObject& parent = SceneObject::create("Piece");
+  auto place = [&](const char* name) {
+    auto* o = game::Obstacle::SpawnInOneLane(*engine::TemplateLibrary::get(name)->getComponent<game::Obstacle>(),
+                                             parent.transform(), 19.5f, 0, 0.0f, 0.0f);
+    EXPECT_NE(o, nullptr) << name;
+    return o;
+  };
+  auto partY = [](game::Obstacle* o, const char* path) { return o->transform().find(path)->position().y; };
+  auto pivotTilt = [](game::Obstacle* o) {
+    return (o->transform().findDeep("Pivot")->rotation() * engine::Vector3::up()).y;
+  };
+  for (int round = 0; round < 2; ++round) {
+    auto* tree = place("FallingTree");
+    auto* doors = place("FallingDoors");
+    step(3);
+    EXPECT_GT(pivotTilt(tree), 0.95f) << "round " << round << ": the tree stands before the runner comes";
+    EXPECT_GT(partY(doors, "FallingDoors/door"), 16.0f) << "round " << round << ": the door is up";
+    static_cast<game::TreeFallTrigger*>(tree)->TriggerFallAnim();
+    static_cast<game::EvilInteriorFallingDoors*>(doors)->TriggerFallAnim();
+    step(60);
+    EXPECT_LT(std::fabs(pivotTilt(tree)), 0.1f) << "round " << round << ": the tree lies across the lane";
+    EXPECT_NEAR(partY(doors, "FallingDoors/door"), 10.0f, 0.2f) << "round " << round;
+    for (auto* o : {tree, doors}) {
+      o->Uninit();
+      pool->Unspawn(&o->sceneObject());
+    }
+    step();
+  }
+}

@@ -14,6 +14,8 @@
 #include "engine/render/Graphics.h"
 #include "game/content/BabyHead.h"
 #include "game/content/BabyHeadTrigger.h"
+#include "game/content/ContentTemplates.h"
+#include "game/content/EvilInteriorFallingDoors.h"
 #include "game/content/Obstacle.h"
 #include "game/content/PippetLuloTrigger.h"
 #include "game/content/PowerUp.h"
@@ -70,14 +72,11 @@ class StretchShots : public rrtest::WorldTest {
     game::GameScenes::registerAll(engine::LaunchOptions{});
     engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
     frames(1);
-    city_ = rrtest::CityScene::build(8);
+    // The city's sky, sun, camera and runner figure, with no stand-in pieces of its own: the
+    // stretch is laid from the game's piece templates. The screens, the bosses and the
+    // streamed pieces of the scene are hidden so that the stretch shows.
+    city_ = rrtest::CityScene::build(0);
     city_.camera->setDepth(50);
-    // The city's own stand-in coins and barriers give way to the game's content; the screens,
-    // the bosses and the streamed pieces of the scene are hidden so that the content shows.
-    for (size_t i = 0; i < city_.root->childCount(); ++i) {
-      SceneObject* c = city_.root->child(i);
-      if (c->name() == "CityCoin" || c->name() == "CityBarrier") c->setActive(false);
-    }
     engine::Scene* scene = city_.root->scene();
     for (size_t i = 0; scene && i < scene->rootCount(); ++i) {
       SceneObject* r = scene->root(i);
@@ -104,6 +103,18 @@ class StretchShots : public rrtest::WorldTest {
       driver_->pollEvents();
       engine::World::get().runFrame(1.0 / 60.0);
       driver_->endFrame();
+    }
+  }
+  // Copies of the game's piece templates laid end to end from z = 0, as the track lays them.
+  void lay(std::initializer_list<const char*> pieces) {
+    float z = 0.0f;
+    for (const char* name : pieces) {
+      game::Platform* t = game::ContentTemplates::FindPiece(name);
+      ASSERT_NE(t, nullptr) << name;
+      SceneObject* p = game::CacheManager::The()->Spawn(t->sceneObject());
+      ASSERT_NE(p, nullptr) << name;
+      p->transform().setPosition({0, 0, z});
+      z += 125.0f;
     }
   }
   // An anchor on the middle lane at depth z for content placed like a piece places it.
@@ -144,37 +155,54 @@ class StretchShots : public rrtest::WorldTest {
 };
 
 TEST_F(StretchShots, Rooftop) {
-  tokens("LineShort", 0, 40);
+  lay({"RoofPlainA", "RoofPlainC", "Gap", "RoofPlainB"});
+  tokens("LineShort", 0, 20);
   obstacle("RoofBox", -1, 70);
+  tokens("ArcOverBox", -1, 8);
   obstacle("Klankbot", 1, 90);
-  tokens("ArcOverBox", -1, 70);
-  powerUp("Magnet", 0, 130);
+  powerUp("Magnet", 0, 110);
   obstacle("PipeHigh", 0, 170);
   obstacle("WaterTower", -1, 200);
-  obstacle("RoofBillboard", 0, 260);
+  tokens("LineLong", 1, 150);
+  obstacle("RoofBillboard", 0, 400);
   shot("Rooftop");
 }
 
 TEST_F(StretchShots, Interior) {
-  obstacle("InteriorWindow", 0, 260);
-  tokens("LineLong", 0, 60);
-  obstacle("FallingDoors", -1, 110);
-  obstacle("SteamVent", 1, 120);
-  powerUp("Invincibility", 0, 150);
-  obstacle("FallingDoors", 1, 200);
+  lay({"InteriorEntry", "InteriorHall", "InteriorLab", "InteriorHall"});
+  // The runner has broken in through the tower's window and runs down the villain's hall.
+  runner_.position = {0, 0, 140};
+  city_.root->transform().find("CityRunner")->setPosition({0, 0, 140});
+  city_.camera->transform().setPosition({0, 32, 102});
+  tokens("LineLong", 0, 165);
+  obstacle("SteamVent", 1, 190);
+  powerUp("Invincibility", -1, 170);
+  auto* doors = game::Obstacle::SpawnInOneLane(tmpl<game::Obstacle>("FallingDoors"), at(215), 19.5f, -1, 0.0f, 0.0f);
+  ASSERT_NE(doors, nullptr);
+  frames(2);
+  static_cast<game::EvilInteriorFallingDoors*>(doors)->TriggerFallAnim();
+  obstacle("FallingDoors", 0, 300);  // still open, waiting for the runner
+  obstacle("RoofBoxStack", 1, 320);
+  obstacle("InteriorWindow", 0, 375);
+  frames(30);
   shot("Interior");
 }
 
 TEST_F(StretchShots, HangGliding) {
-  tokens("EagleMR", 0, 40, 30.0f);
-  tokens("EagleRM", 1, 160, 30.0f);
-  powerUp("ScoreMultiplier", 0, 100, 30.0f);
+  lay({"GlideCityA", "GlideCityB", "GlideCityA", "GlideCityB"});
+  tokens("LineLong", 0, 40);
+  obstacle("AirBalloon", -1, 110);
+  obstacle("AirBalloon", 1, 150);
+  powerUp("ScoreMultiplier", 0, 170);
+  tokens("LineLong", -1, 200);
+  obstacle("GlideBanner", 0, 300);
+  tokens("ArcOverBox", 0, 240);
   shot("HangGliding");
 }
 
 TEST_F(StretchShots, BonusPieces) {
+  lay({"BabyHeadRoof", "PippetRoof", "RoofPlainA"});
   auto& head = tmpl<game::BabyHead>("BabyHead");
-  head.sceneObject();
   SceneObject* baby = game::CacheManager::The()->Spawn(head.sceneObject());
   ASSERT_NE(baby, nullptr);
   baby->transform().setPosition({0, 6, 60});
@@ -183,6 +211,7 @@ TEST_F(StretchShots, BonusPieces) {
   tokens("LineLong", -1, 40);
   tokens("LineLong", 1, 40);
   powerUp("Fedora", -1, 110);
+  obstacle("RoofBox", 1, 180);
   frames(1);  // the bonus characters place themselves by the runner; then they are posed
   baby->getComponent<game::BabyHead>()->setEnabled(false);
   baby->transform().setPosition({0, 4, 70});

@@ -34,12 +34,16 @@ TEST_F(GamePlayTest, APlayFromTheMainMenuRunsTheTubeIntroAndCutsItAtTwelveSecond
   game::MainMenuEventManager::TriggerFinishedCapsuleEndAnims();
   EXPECT_FALSE(GamePlay::ms_ShouldSkipTubeIntro);
   EXPECT_EQ(state(), State::GamePlay_Intro);
-  EXPECT_TRUE(runner().m_IsInTubeIntroState);
+  EXPECT_TRUE(runner().m_IsTubeIntroStarted);
+  step(2);
+  EXPECT_TRUE(runner().m_IsInTubeIntroState) << "in the tube from the runner's second frame";
   runFor(11.9);
   EXPECT_EQ(state(), State::GamePlay_Intro);
   EXPECT_FALSE(GamePlay::m_introDone);
   runFor(0.2);
   EXPECT_TRUE(GamePlay::m_introDone);
+  // Asked to end, the tube plays out its loops and lets the runner out first.
+  for (int i = 0; i < 240 && state() == State::GamePlay_Intro; ++i) step();
   EXPECT_EQ(state(), State::GamePlay_Action);
   EXPECT_EQ(events.names(), (std::vector<std::string>{"GameIntro", "GameStart"}));
 }
@@ -69,6 +73,7 @@ TEST_F(GamePlayTest, APlayFromTheEndOfRunMenuSkipsTheIntroWithinTheOneCall) {
 
 TEST_F(GamePlayTest, TheIntroTimeLimitCountsWhileTheGameIsPaused) {
   GamePlay::GamePlayStart();
+  step(2);  // the runner is in its tube
   GameEventManager::TriggerGamePause();
   runFor(12.1);
   EXPECT_TRUE(GamePlay::m_introDone);
@@ -81,8 +86,9 @@ TEST_F(GamePlayTest, ACommanderTalkThatEndsEndsTheTubeIntro) {
   step();
   EXPECT_EQ(state(), State::GamePlay_Intro);
   game::MainMenuEventManager::TriggerStopTolliverTalking(TS::GamePlay_TubeIntro);
-  step();
+  for (int i = 0; i < 240 && state() == State::GamePlay_Intro; ++i) step();
   EXPECT_EQ(state(), State::GamePlay_Action);
+  EXPECT_FALSE(GamePlay::m_introDone) << "ended without the time limit";
 }
 
 TEST_F(GamePlayTest, TheRunStartCopesWithoutRunnerCameraOrGuiRoot) {
