@@ -5,6 +5,7 @@
 #include "game/run/ZorvinCamera.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/TolliverGUIManager.h"
 #include "tests/game/core/FlowFixture.h"
 
 namespace {
@@ -32,6 +33,9 @@ class GamePlayTest : public rrtest::FlowTest {
 
 TEST_F(GamePlayTest, APlayFromTheMainMenuRunsTheTubeIntroAndCutsItAtTwelveSeconds) {
   game::MainMenuEventManager::TriggerFinishedCapsuleEndAnims();
+  // The commander's tip would end the intro when typed; left waiting to be dismissed, only
+  // the twelve-second cut ends it.
+  game::TolliverGUIManager::The().m_TalkBoxWaitForCancel = true;
   EXPECT_FALSE(GamePlay::ms_ShouldSkipTubeIntro);
   EXPECT_EQ(state(), State::GamePlay_Intro);
   EXPECT_TRUE(runner().m_IsTubeIntroStarted);

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Graphics.h"
 #include "game/core/GameEventManager.h"
@@ -117,6 +118,9 @@ class InRunScreenshots : public rrtest::FlowTest {
     rrtest::resetFlowStatics();
     resetProgression();
     relaunchStore();
+    // Each set is a first launch, whose language follows the device; a later launch would
+    // keep the language the earlier set stored.
+    engine::PreferenceStore::deleteAll();
     engine::SystemInfo::setLanguageOverride(language);
     engine::Screen::setResolution(w, h, false);
     for (int i = 0; i < 100 && (engine::Graphics::drawableWidth() != w || engine::Graphics::drawableHeight() != h); ++i) {
