@@ -25,6 +25,7 @@
 #include "game/run/RunnerCurves.h"
 #include "game/run/RunnerEffects.h"
 #include "game/run/RunnerGlide.h"
+#include "game/run/RunnerGun.h"
 #include "game/run/RunnerJumps.h"
 #include "game/run/RunnerLanes.h"
 #include "game/run/RunnerLife.h"
@@ -75,6 +76,7 @@ void Runner::onStart() {
   m_collider = sceneObject().getComponent<engine::CapsuleCollider>();
   m_rigidbody = sceneObject().getComponent<engine::Rigidbody>();
   RunnerRides::SpawnTimers(*this);
+  RunnerGun::Start(*this);
 }
 
 void Runner::SubscribeAll(bool on) {
@@ -82,6 +84,7 @@ void Runner::SubscribeAll(bool on) {
   RunnerEffects::Subscribe(*this, on);
   RunnerRides::Subscribe(*this, on);
   RunnerGlide::Subscribe(*this, on);
+  RunnerGun::Subscribe(*this, on);
 }
 
 void Runner::Init() {
@@ -142,24 +145,9 @@ void Runner::onTriggerEnter(engine::Collider& other) {
   if (auto* hit = other.sceneObject().getComponent<ObstacleHitTrigger>()) OnObstacleContact(*hit);
 }
 
-void Runner::MakeRunnerDrawWeapon(KrellanCruiser::WeaponType weapon) {
-  using G = PlayerData::GadgetTypes;
-  PlayerData::m_currentGadgetType = G::None;
-  switch (weapon) {
-    case KrellanCruiser::WeaponType::Fire:
-      if (PlayerData::hasWaterWeapon()) PlayerData::m_currentGadgetType = G::Water;
-      break;
-    case KrellanCruiser::WeaponType::Ice:
-      if (PlayerData::hasFireWeapon()) PlayerData::m_currentGadgetType = G::Fire;
-      break;
-    case KrellanCruiser::WeaponType::Water:
-      if (PlayerData::hasElectricWeapon()) PlayerData::m_currentGadgetType = G::Electric;
-      break;
-    case KrellanCruiser::WeaponType::Pin:
-      if (PlayerData::HasPinWeapon()) PlayerData::m_currentGadgetType = G::PinShooter;
-      break;
-  }
-}
+void Runner::MakeRunnerDrawWeapon(KrellanCruiser::WeaponType weapon) { RunnerGun::MakeRunnerDrawWeapon(*this, weapon); }
+bool Runner::HasRightWeapon(KrellanCruiser::WeaponType weapon) const { return RunnerGun::HasRightWeapon(weapon); }
+void Runner::PlayFireTutorial(MiniGameManager::BossType bossType) { RunnerGun::PlayFireTutorial(*this, bossType); }
 
 void Runner::SelectRunnerModel() { RunnerModels::SelectRunnerModel(*this); }
 std::string Runner::DetermineCurrentCharacterModelName() const { return PlayerData::CurrentCharacterName(); }
@@ -239,10 +227,8 @@ void Runner::onUpdate() {
   if (!GameManager::IsInGamePlay() || m_isInIntro) return;
   UpdatePowerupBlink();
   if (m_IsDying) return;
-  if (m_IsWaitingForHolsteredToFinish && m_anim && !m_anim->isPlaying("WeaponDrawnToHolstered")) {
-    m_IsWaitingForHolsteredToFinish = false;
-    if (m_weapon) m_weapon->setActive(false);
-  }
+  RunnerGun::UpdateHolster(*this);
+  RunnerGun::UpdateShootingCoolOff(*this);
 }
 
 void Runner::AddRelativeVelocityZ(float delta) { m_Velocity += transform().forward() * delta; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Weak.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -21,6 +22,7 @@ class Transform;
 
 namespace game {
 
+class GunBeam;
 class ObstacleHitTrigger;
 class SimpleCharacterShadow;
 class Timer;
@@ -145,8 +147,11 @@ class Runner : public engine::Cloneable<Runner> {
   // the runner.
   bool HasTubeIntroPose() const { return m_tube != nullptr; }
 
-  // Boss weapons: the gadget that answers `weapon`, when owned, becomes the current one.
+  // Boss weapons (RunnerGun does the work): the gadget that answers `weapon`, when owned,
+  // is drawn; the fire tutorial of a boss fight, once per profile.
   void MakeRunnerDrawWeapon(KrellanCruiser::WeaponType weapon);
+  bool HasRightWeapon(KrellanCruiser::WeaponType weapon) const;
+  void PlayFireTutorial(MiniGameManager::BossType bossType);
 
   // Character model: attaches the selected character's model and its attachments.
   void SelectRunnerModel();
@@ -290,6 +295,15 @@ class Runner : public engine::Cloneable<Runner> {
   engine::SceneObject* m_GunZap = nullptr;
   engine::SceneObject* m_GunPin = nullptr;
   engine::SceneObject* m_weapon = nullptr;
+  GunBeam* m_waterWeaponParticle = nullptr;
+  GunBeam* m_fireWeaponParticle = nullptr;
+  GunBeam* m_electricWeaponParticle = nullptr;
+  GunBeam* m_pinWeaponParticle = nullptr;
+  GunBeam* m_weaponParticle = nullptr;
+  // What the shots aim at: the open target of the boss.
+  engine::Weak<engine::SceneObject> m_target;
+  std::shared_ptr<Timer> m_ShootingTimer, m_CoolOffTimer;
+  bool m_OwnsGunTimers = false;
   bool m_canAttack = false;
   bool m_IsShooting = false;
   float m_ShootingCoolOffDuration = 0.8f;

@@ -4,6 +4,7 @@
 
 #include "game/core/GameInput.h"
 #include "game/progression/PlayerData.h"
+#include "game/run/RunnerGun.h"
 #include "game/run/RunnerJumps.h"
 #include "game/run/RunnerLanes.h"
 #include "game/screens/run/HUDGUIManager.h"
@@ -101,6 +102,7 @@ void RunnerControls::UpdateMovementFromControls(Runner& r) {
   r.m_changeLaneRightOnUpdate = false;
   if (r.m_fireOnUpdate && IsTutorialStateOkToFire(r)) {
     // Shots belong to the boss fights; without a drawn weapon a tap only ends the boss tutorial.
+    if (r.m_canAttack) RunnerGun::Attack(r);
     UpdateFireTutorial(r);
   }
   r.m_fireOnUpdate = false;
@@ -133,15 +135,6 @@ void RunnerControls::UpdateSlideTutorial(Runner& r) {
   PlayerData::ShouldNotShowTutorial(true);
 }
 
-void RunnerControls::UpdateFireTutorial(Runner& r) {
-  if (r.m_TutorialState != Runner::TutorialState::PauseWaitForFire) return;
-  r.m_TutorialState = Runner::TutorialState::None;
-  HUDGUIManager::The().ShowForBossTutorial();
-  TolliverGUIManager::The().StopTalkBox();
-  TolliverGUIManager::The().HideTolliverMonitor();
-  TutorialGUIManager::The().CancelHandTouchAnim();
-  if (r.m_canAttack) PlayerData::ShouldNotShowBossTutorial(true);
-  else PlayerData::ShouldNotShowBossTutorialNoGadget(true);
-}
+void RunnerControls::UpdateFireTutorial(Runner& r) { RunnerGun::UpdateFireTutorial(r); }
 
 }  // namespace game

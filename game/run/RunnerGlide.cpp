@@ -162,9 +162,13 @@ void RunnerGlide::OnAlignedWithLane(Runner& r) {
   PlayHGEndAnimSequence(r);
 }
 
+// The continue puts the runner back on the lane line behind where it died, which for a
+// glide that had just begun is the launch roof: from below the glide line it is launched again.
 void RunnerGlide::OnContinue(Runner& r) {
-  if (r.m_HangGlideState == HG::None) return;
-  if (r.m_HangGlideState < HG::CurrentlyHangGliding) {
+  const HG s = r.m_HangGlideState;
+  if (s == HG::None) return;
+  const bool belowGlideLine = r.transform().position().y < r.m_HangGlideHeight - 1.0f;
+  if (s < HG::CurrentlyHangGliding || (s == HG::CurrentlyHangGliding && belowGlideLine)) {
     RunnerJumps::FinishJump(r);
     r.m_HangGlideState = HG::FinishedJumpTimeToLaunch;
     return;

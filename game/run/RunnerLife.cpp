@@ -20,6 +20,7 @@
 #include "game/run/RunnerControls.h"
 #include "game/run/RunnerEffects.h"
 #include "game/run/RunnerGlide.h"
+#include "game/run/RunnerGun.h"
 #include "game/run/RunnerJumps.h"
 #include "game/run/RunnerRides.h"
 #include "game/run/TubeIntro.h"
@@ -146,6 +147,7 @@ void RunnerLife::GameUnPause(Runner& r) {
   SetKinematic(r, false);
   r.m_Velocity = r.m_velocityAtPause;
   if (GameManager* gm = GameManager::The()) gm->ResumeMusic();
+  RunnerGun::DrawAgainAfterPause(r);
 }
 
 void RunnerLife::OnObstacleContact(Runner& r, ObstacleHitTrigger& obstacle) {
@@ -375,14 +377,7 @@ void RunnerLife::ResetPlatformData(Runner& r) { r.m_WaypointCur = r.m_WaypointPr
 
 void RunnerLife::ResetHGStuff(Runner& r) { RunnerGlide::ResetHGStuff(r); }
 
-void RunnerLife::ResetBossStuff(Runner& r) {
-  r.m_canAttack = false;
-  r.m_IsShooting = false;
-  r.m_ShootingState = nullptr;
-  r.m_IsWaitingForHolsteredToFinish = false;
-  r.m_weapon = nullptr;
-  PlayerData::m_currentGadgetType = PlayerData::GadgetTypes::None;
-}
+void RunnerLife::ResetBossStuff(Runner& r) { RunnerGun::ResetBossStuff(r); }
 
 void RunnerLife::ResetEagleState(Runner& r) { RunnerRides::ResetEagleState(r); }
 void RunnerLife::ResetCopterState(Runner& r) { RunnerRides::ResetCopterState(r); }

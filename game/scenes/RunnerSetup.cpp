@@ -9,6 +9,7 @@
 #include "game/run/SimpleCharacterShadow.h"
 #include "game/run/ZorvinCamera.h"
 #include "game/scenes/RideAttachments.h"
+#include "game/scenes/RunnerGunSetup.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void RunnerSetup::Tune(Runner& runner) {
   // within about 0.9 s of an invincible bounce (-100): quick enough to feel responsive,
   // slow enough that the start reads as a push-off.
   runner.acceleration = 200.0f;
+  RunnerGunSetup::Build(runner);
 }
 
 void RunnerSetup::BuildRides(Runner& runner) { RideAttachments::Build(runner); }

@@ -110,6 +110,7 @@ std::string UIHelper::LineBreakString(const std::string& text, int max) {
   int count = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == ' ') lastSpace = static_cast<long>(i);
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a UTF-8 sequence
     ++count;
     if (count > max) {
       if (lastSpace >= 0) breaks.push_back(static_cast<size_t>(lastSpace));
@@ -120,18 +121,24 @@ std::string UIHelper::LineBreakString(const std::string& text, int max) {
   return out;
 }
 
-int UIHelper::breakLine(const std::string& text, size_t pos, int max) {
+int UIHelper::breakLine(const std::vector<size_t>& starts, const std::string& text, size_t pos, int max) {
+  auto space = [&](int i) {
+    return std::isspace(static_cast<unsigned char>(text[starts[pos + static_cast<size_t>(i)]])) != 0;
+  };
   int i = max;
-  while (i >= 0 && !std::isspace(static_cast<unsigned char>(text[pos + static_cast<size_t>(i)]))) --i;
+  while (i >= 0 && !space(i)) --i;
   if (i < 0) return max;
-  while (i >= 0 && std::isspace(static_cast<unsigned char>(text[pos + static_cast<size_t>(i)]))) --i;
+  while (i >= 0 && space(i)) --i;
   return i + 1;
 }
 
+// Widths count characters, not bytes: a Russian or Japanese line holds as many letters as an
+// English one, and a long word is never cut inside a UTF-8 sequence.
 std::string UIHelper::WordWrap(const std::string& text, int width) {
   if (width <= 0) return text;
   std::string out;
   size_t start = 0;
+  std::vector<size_t> starts;
   while (start <= text.size()) {
     size_t eol = text.find('\n', start);
     if (eol == std::string::npos) eol = text.size();
@@ -139,15 +146,19 @@ std::string UIHelper::WordWrap(const std::string& text, int width) {
     if (para.empty()) {
       out += '\n';
     } else {
+      starts.clear();
+      for (size_t b = 0; b < para.size(); b += engine::Utf8::characterLength(para, b)) starts.push_back(b);
+      const size_t count = starts.size();
+      starts.push_back(para.size());
       size_t pos = 0;
-      while (pos < para.size()) {
-        int n = static_cast<int>(para.size() - pos);
-        if (n > width) n = breakLine(para, pos, width);
+      while (pos < count) {
+        int n = static_cast<int>(count - pos);
+        if (n > width) n = breakLine(starts, para, pos, width);
         if (n == 0) n = width;  // a whitespace run at the start: cut rather than stall
-        out.append(para, pos, static_cast<size_t>(n));
+        out.append(para, starts[pos], starts[pos + static_cast<size_t>(n)] - starts[pos]);
         out += '\n';
         pos += static_cast<size_t>(n);
-        while (pos < para.size() && std::isspace(static_cast<unsigned char>(para[pos]))) ++pos;
+        while (pos < count && std::isspace(static_cast<unsigned char>(para[starts[pos]]))) ++pos;
       }
     }
     if (eol == text.size()) break;

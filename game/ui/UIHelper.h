@@ -75,7 +75,8 @@ class UIHelper {
   static float CalcFontScale();
 
  private:
-  static int breakLine(const std::string& text, size_t pos, int max);
+  // Characters (from `pos`, counted through the character starts) that fit a line of `max`.
+  static int breakLine(const std::vector<size_t>& starts, const std::string& text, size_t pos, int max);
 };
 
 }  // namespace game

@@ -374,6 +374,12 @@ struct Look {
     std::string kind, icon, label;
     Rgba color, ink{0.13, 0.15, 0.24, 1}, iconColor{1, 1, 1, 1};
     double iconScale = 0.62, radius = 0.24;
+    // Where a lone icon sits across the width (0 left edge, 1 right edge), so that a count or
+    // a price drawn over the sprite can have the other side to itself.
+    double iconAt = 0.5;
+    // An optional darker strip across the top of a panel (fraction of its height).
+    double band = 0.0;
+    Rgba bandColor{0, 0, 0, 0};
 };
 
 void button(cairo_t* cr, const Look& s, bool pressed, bool round) {
@@ -407,7 +413,7 @@ void button(cairo_t* cr, const Look& s, bool pressed, bool round) {
         drawIcon(cr, s.icon, m + side * 0.75, cy, side, s.iconColor, s.ink);
         text(cr, s.label, (w + side * 1.2) / 2, cy, std::min(h * 0.42, (w - side * 1.5) * 0.28), {1, 1, 1, 1}, s.ink);
     } else if (!s.icon.empty()) {
-        drawIcon(cr, s.icon, w / 2, cy, side, s.iconColor, s.ink);
+        drawIcon(cr, s.icon, w * s.iconAt, cy, side, s.iconColor, s.ink);
     } else if (!s.label.empty()) {
         text(cr, s.label, w / 2, cy, std::min(h * 0.45, w * 0.8 / std::max<size_t>(1, s.label.size()) * 1.6),
              {1, 1, 1, 1}, s.ink);
@@ -420,6 +426,15 @@ void panel(cairo_t* cr, const Look& s, bool pressed) {
     roundRect(cr, m, m, w - 2 * m, h - 2 * m, r);
     setColor(cr, pressed ? shade(s.color, 0.85) : s.color);
     cairo_fill_preserve(cr);
+    if (s.band > 0.0) {
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 0, 0, w, h * s.band);
+        setColor(cr, pressed ? shade(s.bandColor, 0.85) : s.bandColor);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        roundRect(cr, m, m, w - 2 * m, h - 2 * m, r);
+    }
     setColor(cr, s.ink);
     cairo_set_line_width(cr, m * 1.6);
     cairo_stroke(cr);
@@ -463,7 +478,10 @@ cairo_surface_t* drawSprite(const nlohmann::json& j, bool pressed, std::string& 
     s.label = j.value("label", "");
     s.iconScale = j.value("iconScale", s.iconScale);
     s.radius = j.value("radius", s.radius);
+    s.iconAt = j.value("iconAt", s.iconAt);
+    s.band = j.value("band", s.band);
     bool ok = true;
+    if (j.contains("bandColor")) s.bandColor = parseColor(j.value("bandColor", "#000000"), &ok);
     s.color = parseColor(j.value("color", "#3fa9f5"), &ok);
     if (j.contains("iconColor")) s.iconColor = parseColor(j.value("iconColor", "#ffffff"), &ok);
     if (!ok) error = "bad colour";

@@ -21,6 +21,7 @@
 #include "game/screens/front/StoreGUIManagerShop.h"
 #include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/MissionsGUIManager.h"
 #include "game/screens/run/PauseGUIManager.h"
 #include "game/screens/run/PopUpGUIManager.h"
 #include "game/screens/run/TolliverGUIManager.h"
@@ -121,7 +122,9 @@ void GlobalGUIManager::ShowMainMenuMissions() {
   ShowMainMenuCameras(true);
   if (auto* m = StoreGUIManagerPersistentElements::The()) m->ShowMissionsMainMenu();
   if (auto* m = ShopPlayGUIManager::Existing()) m->ShowMissionsMainMenu();
+  MissionsGUIManager::The().ShowMainMenuMissions();
   if (auto* m = MainMenuGUIManager::Existing()) m->ShowmainMenuMissionsMode();
+  TolliverGUIManager::The().ShowMainMenu();
   if (auto* m = ExternalButtonsGUIManager::Existing()) m->HideMainMenuButtons();
 }
 

@@ -17,6 +17,7 @@
 #include "game/content/KrellanCruiser.h"
 #include "game/content/Puffel.h"
 #include "game/content/TriggerKrellanCruiserAttack.h"
+#include "game/progression/PlayerData.h"
 #include "game/run/Runner.h"
 #include "tests/game/core/FlowFixture.h"
 
@@ -47,6 +48,10 @@ class BossFightTest : public FlowTest {
     if (!runner_->getComponent<engine::Rigidbody>()) runner_->addComponent<engine::Rigidbody>();
     if (!runner_->getComponent<engine::Collider>()) runner_->addComponent<engine::SphereCollider>();
     runner_->addComponent<ForwardRun>();
+    // The fire tutorial would wait for a tap that this runner cannot give (the gun's own
+    // tests cover it).
+    game::PlayerData::ShouldNotShowBossTutorial(true);
+    game::PlayerData::ShouldNotShowBossTutorialNoGadget(true);
     events.watch(game::GameEventManager::BossIntroTauntEvents);
     events.watch(game::GameEventManager::BossTargetVisible);
     events.watch(game::GameEventManager::BossTargetInvisible);

@@ -10,12 +10,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "game/content/KrellanCruiser.h"
 #include "game/content/Puffel.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/GameManager.h"
 #include "game/progression/PlayerData.h"
+#include "game/run/GunBeam.h"
+#include "game/run/Runner.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/core/FlowFixture.h"
 #include "tests/scenes/CityScene.h"
@@ -64,7 +69,20 @@ class BossShots : public rrtest::WorldTest {
     frames(1);
     city_ = rrtest::CityScene::build(12);
     city_.camera->setDepth(50);
+    // The city's own stand-in figure would stand in the runner's way.
+    if (engine::SceneObject* figure = engine::SceneObject::find("CityRunner")) figure->setActive(false);
+    // The runner holds every gun and crawls, so that it lives through the fight's pictures.
+    game::PlayerData::ShouldNotShowTutorial(true);
+    game::PlayerData::ShouldNotShowBossTutorial(true);
+    game::PlayerData::hasWaterWeapon(true);
+    game::PlayerData::hasFireWeapon(true);
+    game::PlayerData::hasElectricWeapon(true);
+    game::PlayerData::HasPinWeapon(true);
+    runner_ = game::Runner::The();
+    ASSERT_NE(runner_, nullptr);
+    runner_->m_VelocityMaxInitial = 1.0f;
     GameEventManager::TriggerGameIntro();
+    runner_->ForceStopTubeIntro();
     GameEventManager::TriggerGameStart();
     frames(1);
   }
@@ -99,6 +117,22 @@ class BossShots : public rrtest::WorldTest {
     return file;
   }
 
+  // A tap in the middle of the screen, and game time until the beam of the shot shows.
+  void shoot() {
+    const engine::Vector2 c{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+    // The window's driver reads the injected input when it polls, so these frames are drawn.
+    engine::Input::injectTouchDown(3, c);
+    frames(1);
+    engine::Input::injectTouchUp(3, c);
+    for (int i = 0; i < 60 && !(runner_->m_weaponParticle && runner_->m_weaponParticle->sceneObject().activeInHierarchy()); ++i)
+      frames(1);
+    ASSERT_TRUE(runner_->m_weaponParticle && runner_->m_weaponParticle->sceneObject().activeInHierarchy())
+        << "no beam: can attack " << runner_->m_canAttack << ", tutorial " << static_cast<int>(runner_->m_TutorialState)
+        << ", dying " << runner_->m_IsDying << ", state " << static_cast<int>(game::GameManager::m_currentGameplayState);
+    frames(2);
+  }
+
+  game::Runner* runner_ = nullptr;
   rrtest::CityScene city_;
   static inline rrtest::WindowSession* window_ = nullptr;
   static inline engine::PlatformDriver* driver_ = nullptr;
@@ -125,10 +159,12 @@ TEST_F(BossShots, TheCruiserFiresAndThenShowsItsTarget) {
   boss.TriggerAction(KrellanCruiser::Attacks::None);
   frames(1);
   ASSERT_EQ(boss.Phase(), KrellanCruiser::BossPhase::Target);
-  boss.TriggerAction(KrellanCruiser::Attacks::AttackM);
+  boss.TriggerAction(KrellanCruiser::Attacks::AttackL);  // the runner keeps to the middle
   seconds(6.0);
   ASSERT_TRUE(boss.IsInTargetMode());
   shot("CruiserTarget");
+  shoot();
+  shot("CruiserShot");
 }
 
 TEST_F(BossShots, TheBalloonShowsItsTarget) {
@@ -137,6 +173,8 @@ TEST_F(BossShots, TheBalloonShowsItsTarget) {
   seconds(6.5);
   ASSERT_TRUE(game::Puffel::The()->IsInTargetMode());
   shot("PuffelTarget");
+  shoot();
+  shot("PuffelShot");
 }
 
 }  // namespace

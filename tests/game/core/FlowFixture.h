@@ -24,6 +24,7 @@
 #include "game/core/GameInput.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePlay.h"
+#include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
 #include "game/progression/ProgressionHooks.h"
 #include "game/run/Platform.h"
@@ -73,6 +74,8 @@ inline void resetFlowStatics() {
   game::Platform::ResetObstacleSequence();
   game::PippetLulo::ms_ShouldCutOffPippet = false;
   game::PlayerData::Reset();
+  // The texts are loaded once per process; a new world loads them again and builds its screens.
+  game::LocalTextManager::Reset();
   game::ProgressionHooks::reset();
   engine::TemplateLibrary::clear();
   engine::Resources::clearCache<engine::AudioClip>();

@@ -28,6 +28,7 @@ TEST(UIHelperTest, LineBreakStringTable) {
       {"nospacesatallinthistext", 5, "nospacesatallinthistext"},
       {"a b", 10, "a b"},
       {"aaaa bbbb cccc dddd", 4, "aaaa\nbbbb\ncccc\ndddd"},
+      {"абв где", 5, "абв\nгде"},  // characters, not bytes
   };
   for (const auto& c : cases) EXPECT_EQ(UIHelper::LineBreakString(c.text, c.max), c.out) << c.text;
 }
@@ -43,6 +44,9 @@ TEST(UIHelperTest, WordWrapTable) {
       {"abcdefghij", 4, "abcd\nefgh\nij\n"},
       {"one\n\ntwo", 10, "one\n\ntwo\n"},
       {"a   b", 2, "a\nb\n"},
+      // Widths are characters: Cyrillic letters take two bytes, kana three.
+      {"Мощная струя под давлением", 13, "Мощная струя\nпод давлением\n"},
+      {"ボス戦用の高圧放水キャノン", 5, "ボス戦用の\n高圧放水キ\nャノン\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(UIHelper::WordWrap(c.text, c.width), c.out) << c.text;
 }

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/PlatformDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "game/core/GameEventManager.h"
+#include "game/progression/PlayerData.h"
+#include "game/run/Runner.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/game/core/FlowFixture.h"
+#include "tests/scenes/CityScene.h"
+#include "tests/scenes/WindowSession.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The GL driver keeps allocations to the end of the process; they are not leaks of ours.
+#define RR_LSAN_DISABLE() __lsan_disable()
+#define RR_LSAN_ENABLE() __lsan_enable()
+#else
+#define RR_LSAN_DISABLE()
+#define RR_LSAN_ENABLE()
+#endif
+
+namespace {
+
+using game::GameEventManager;
+using game::Runner;
+
+// A picture of each ride in a live run of the gameplay scene, seen by the gameplay camera,
+// drawn by the game's renderer in a window on a private X server, written under
+// <build>/RideShots/.
+class RideShots : public rrtest::WorldTest {
+ protected:
+  static void SetUpTestSuite() {
+    RR_LSAN_DISABLE();
+    window_ = new rrtest::WindowSession;
+    if (window_->open(skip_)) driver_ = &window_->driver();
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+    driver_ = nullptr;
+    RR_LSAN_ENABLE();
+  }
+  void SetUp() override {
+    WorldTest::SetUp();
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    rrtest::resetFlowStatics();
+    useGameResources();
+    game::PlayerData::m_ShouldNotShowTutorial = true;
+    engine::Time::setTargetFrameRate(-1);
+    game::GameScenes::registerAll(engine::LaunchOptions{});
+    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
+    frames(1);
+    // The city's sky, sun and fog; its own camera stays off so that the gameplay camera shows.
+    city_ = rrtest::CityScene::build(0);
+    city_.camera->setEnabled(false);
+    for (const char* name : {"CityRunner"})
+      if (engine::SceneObject* o = engine::SceneObject::find(name)) o->setActive(false);
+  }
+  void TearDown() override {
+    tearDownWorld();
+    rrtest::resetFlowStatics();
+    WorldTest::TearDown();
+  }
+  void startRun() {
+    GameEventManager::TriggerGameIntro();
+    Runner::The()->ForceStopTubeIntro();
+    GameEventManager::TriggerGameStart();
+    frames(1);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      driver_->pollEvents();
+      engine::World::get().runFrame(1.0 / 60.0);
+      driver_->endFrame();
+    }
+  }
+  // Game time without drawing: the cameras are off until the picture is taken.
+  void seconds(double s) {
+    std::vector<engine::Camera*> on;
+    for (engine::Camera* c : engine::Camera::allCameras())
+      if (c->enabled()) on.push_back(c);
+    for (engine::Camera* c : on) c->setEnabled(false);
+    for (int i = 0; i < static_cast<int>(s * 60.0); ++i) engine::World::get().runFrame(1.0 / 60.0);
+    for (engine::Camera* c : on) c->setEnabled(true);
+  }
+  void shot(const std::string& name) {
+    const auto dir = rrtest::binaryDir() / "RideShots";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / (name + ".png");
+    frames(2);
+    EXPECT_TRUE(driver_->screenshot(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 10000u) << "an empty picture";
+  }
+  Runner& runner() { return *Runner::The(); }
+
+  rrtest::CityScene city_;
+  static inline rrtest::WindowSession* window_ = nullptr;
+  static inline engine::PlatformDriver* driver_ = nullptr;
+  static inline std::string skip_;
+};
+
+TEST_F(RideShots, TheTubeIntro) {
+  GameEventManager::TriggerGameIntro();
+  frames(50);
+  ASSERT_TRUE(runner().IsInTubeIntroState());
+  shot("TubeIntro");
+}
+
+TEST_F(RideShots, TheEagleCarriesTheRunner) {
+  startRun();
+  GameEventManager::TriggerInvincibility();
+  seconds(0.5);
+  GameEventManager::TriggerPowerUpFeatherOn();
+  seconds(5.0);
+  ASSERT_EQ(runner().m_EagleState, Runner::EagleState::Carrying);
+  shot("EagleRide");
+}
+
+TEST_F(RideShots, TheCopterLiftsTheRunner) {
+  startRun();
+  seconds(0.5);
+  GameEventManager::TriggerCopterBoostOn();
+  seconds(4.0);
+  ASSERT_TRUE(runner().IsInCopterBoostState());
+  shot("Copter");
+}
+
+TEST_F(RideShots, TheRunnerGlides) {
+  startRun();
+  GameEventManager::TriggerInvincibility();
+  seconds(0.5);
+  GameEventManager::TriggerLaunchZorvin();
+  seconds(2.5);
+  ASSERT_TRUE(runner().IsInHangGlideState());
+  shot("HangGlide");
+}
+
+TEST_F(RideShots, ThePowerUpEffects) {
+  startRun();
+  GameEventManager::TriggerInvincibility();
+  GameEventManager::TriggerScoreMultiplier();
+  GameEventManager::TriggerPowerUpMagnetOn();
+  seconds(0.8);
+  shot("Effects");
+}
+
+}  // namespace
