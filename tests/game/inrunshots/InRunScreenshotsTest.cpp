@@ -230,8 +230,11 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       frames(0.8);
       shoot("exitprompt");
       game::PopUpGUIManager::The().FakeTouchUpCancelButton();
-      MainMenuEventManager::TriggerGoToNextMenu(MenuState::Game_HUD);
-      GameEventManager::TriggerGameUnPause();
+      frame();
+      // Play on the pause screen's bar resumes the run.
+      rrtest::ScriptedTaps taps([this] { frame(); });
+      ASSERT_TRUE(taps.tap("ShopPlayGUIManager.m_playBtn")) << taps.error();
+      ASSERT_FALSE(game::GameManager::IsGamePaused());
 
       // Without the autopilot the runner soon hits something: the continue screen, then the
       // need-more pop-up (no fedoras).
