@@ -1,5 +1,6 @@
 // The busiest gameplay frame of run content: a full pool of 14 pieces, each with its
-// obstacles and token groups (every token uncovered), power-ups spinning and the magnet on;
+// obstacles and token groups (every token uncovered), an obstacle that moves (a hanging crate,
+// a tree, a door, playing their clips), power-ups spinning and the magnet on;
 // its cost and the allocations a steady frame makes. The goal: <= 250 us and 0 allocations.
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,7 @@ constexpr int kPieces = 14;
 const char* kObstacles[] = {"RoofBox", "Klankbot", "PipeHigh"};
 const char* kGroups[] = {"LineLong", "ArcOverBox", "LineShort"};
 const char* kPowerUps[] = {"Magnet", "Invincibility", "Fedora"};
+const char* kMoving[] = {"TopplingCrates", "FallingTree", "FallingDoors"};
 
 game::RunnerQuery::StandIn g_runner;
 
@@ -64,6 +66,9 @@ void build() {
       g->StopCullingCollision();
       g->StopCullingMagnet();
       g->StopCullingRotation();
+      if (lane == i % 3 - 1)
+        game::Obstacle::SpawnInOneLane(*TemplateLibrary::get(kMoving[i % 3])->getComponent<game::Obstacle>(),
+                                       piece.transform(), 19.5f, lane, 0.0f, 20.0f);
       if (i % 2 == 0)
         game::PowerUp::Spawn(*TemplateLibrary::get(kPowerUps[l])->getComponent<game::PowerUp>(), piece.transform(), 19.5f,
                              lane, 0.0f, 100.0f);

@@ -19,9 +19,18 @@
 #include "tests/scenes/TestScene.h"
 #include "tests/scenes/XvfbServer.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 namespace {
 
 rrtest::XvfbServer* g_xvfb = nullptr;
+constexpr int kCountedFrames = 10;
 
 void BM_TestSceneFrame(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -30,6 +39,7 @@ void BM_TestSceneFrame(benchmark::State& state) {
   o.width = w;
   o.height = h;
   o.mute = true;
+  o.paced = false;  // measure drawing, not the frame pacer
   auto driver = engine::makeWindowDriver();
   if (!driver || !driver->start(o)) {
     state.SkipWithError("the window did not open");
@@ -67,6 +77,7 @@ BENCHMARK(BM_TestSceneFrame)
     ->Args({1080, 1920, 1000})
     ->ArgNames({"w", "h", "boxes"})
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->MinTime(3.0)
     ->Unit(benchmark::kMillisecond);
 
@@ -77,6 +88,7 @@ void runScene(benchmark::State& state, const char* name, Build build) {
   o.width = static_cast<int>(state.range(0));
   o.height = static_cast<int>(state.range(1));
   o.mute = true;
+  o.paced = false;  // measure drawing, not the frame pacer
   auto driver = engine::makeWindowDriver();
   if (!driver || !driver->start(o)) {
     state.SkipWithError("the window did not open");
@@ -97,6 +109,18 @@ void runScene(benchmark::State& state, const char* name, Build build) {
     driver->endFrame();
   }
   glFinish();
+  // Under `valgrind --tool=callgrind --instr-atstart=no` the instructions of kCountedFrames
+  // frames after the warm-up are counted: a figure that does not depend on the machine's load.
+  if (RUNNING_ON_VALGRIND) {
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int i = 0; i < kCountedFrames; ++i) {
+      driver->pollEvents();
+      world.runFrame(driver->frameDelta());
+      driver->endFrame();
+    }
+    glFinish();
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
   for (auto _ : state) {
     driver->pollEvents();
     world.runFrame(driver->frameDelta());
@@ -128,6 +152,7 @@ BENCHMARK(BM_CityFrame)
     ->Args({1080, 1920, 12})
     ->ArgNames({"w", "h", "pieces"})
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->MinTime(3.0)
     ->Unit(benchmark::kMillisecond);
 

@@ -106,6 +106,7 @@ void BM_GameplayView(benchmark::State& state) {
   o.width = static_cast<int>(state.range(0));
   o.height = static_cast<int>(state.range(1));
   o.mute = true;
+  o.paced = false;  // measure drawing, not the frame pacer
   auto driver = engine::makeWindowDriver();
   if (!driver || !driver->start(o)) {
     state.SkipWithError("the window did not open");
@@ -187,6 +188,7 @@ BENCHMARK(BM_GameplayView)
     ->Args({1080, 1920, 40})
     ->ArgNames({"w", "h", "ahead"})
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->MinTime(3.0)
     ->Unit(benchmark::kMillisecond);
 

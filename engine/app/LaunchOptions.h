@@ -20,6 +20,8 @@ struct LaunchOptions {
   bool fullscreen = false;
   int width = 540;
   int height = 960;
+  // Off: frames go out as fast as they are drawn whatever the target frame rate (benchmarks).
+  bool paced = true;
 };
 
 enum class ParseOutcome { Run, ExitOk, ExitUsage };

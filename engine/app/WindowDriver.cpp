@@ -80,6 +80,7 @@ class WindowDriver final : public PlatformDriver {
     }
     if (context_ && !gl) Log::warning("the OpenGL renderer did not start; running without drawing");
     Graphics::setBackend(std::move(gl));
+    paced_ = o.paced;
     applySwapInterval();
 
     float ddpi = 0;
@@ -151,7 +152,7 @@ class WindowDriver final : public PlatformDriver {
   void endFrame() override {
     if (window_ && context_) SDL_GL_SwapWindow(window_);
     // vsync does not block everywhere (Xvfb, some compositors): hold the rate by sleeping.
-    int fps = Time::targetFrameRate();
+    int fps = paced_ ? Time::targetFrameRate() : 0;
     if (fps > 0) {
       auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       if (Clock::now() < due) std::this_thread::sleep_until(due);
@@ -196,8 +197,8 @@ class WindowDriver final : public PlatformDriver {
   void applySwapInterval() {
     appliedRate_ = Time::targetFrameRate();
     if (!context_) return;
-    int interval = appliedRate_ > 0 ? 1 : 0;
-    if (SDL_GL_SetSwapInterval(interval) != 0 && !swapWarned_) {
+    const int interval = paced_ && appliedRate_ > 0 ? 1 : 0;
+    if (SDL_GL_SetSwapInterval(interval) != 0 && interval == 1 && !swapWarned_) {
       Log::info(fmt::format("swap interval not available ({}); pacing by sleeping", SDL_GetError()));
       swapWarned_ = true;
     }
@@ -237,6 +238,7 @@ class WindowDriver final : public PlatformDriver {
   SDL_GLContext context_ = nullptr;
   bool videoUp_ = false;
   bool swapWarned_ = false;
+  bool paced_ = true;
   int appliedRate_ = -2;
   SdlInput input_;
   std::vector<std::pair<SDL_JoystickID, SDL_GameController*>> controllers_;

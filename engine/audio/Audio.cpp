@@ -17,6 +17,7 @@ namespace {
 struct State {
   std::unique_ptr<AudioBackend> backend;
   std::vector<const AudioSource*> owners;
+  std::vector<std::shared_ptr<AudioClip>> clips;  // what each busy channel plays
   World::HookId hook = 0;
 };
 // Never destroyed: meshes, textures and clips in static caches release into it at exit.
@@ -27,6 +28,7 @@ State& st() {
 void sizeOwners() {
   auto& s = st();
   s.owners.assign(static_cast<size_t>(s.backend->channelCount()), nullptr);
+  s.clips.assign(s.owners.size(), nullptr);
 }
 }  // namespace
 
@@ -49,7 +51,9 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> b) {
   std::unique_ptr<AudioBackend> old = std::move(s.backend);
   s.backend = b ? std::move(b) : std::make_unique<NullAudioBackend>();
   old.reset();
+  std::vector<std::shared_ptr<AudioClip>> played = std::move(s.clips);  // released into the new backend
   sizeOwners();
+  played.clear();
   music_.reset();
 }
 
@@ -97,7 +101,10 @@ void Audio::update() {
   auto& s = st();
   backend().update(Time::unscaledDeltaTime());
   for (size_t i = 0; i < s.owners.size(); ++i)
-    if (s.owners[i] && !s.backend->isBusy(static_cast<int>(i))) s.owners[i] = nullptr;
+    if (!s.backend->isBusy(static_cast<int>(i))) {
+      s.owners[i] = nullptr;
+      s.clips[i].reset();
+    }
   if (music_ && !s.backend->isMusicPlaying()) music_.reset();
 }
 
@@ -107,11 +114,15 @@ void Audio::ensureHook() {
   s.hook = World::get().addHook(FramePhase::EndOfFrame, [] { update(); });
 }
 
-int Audio::startChannel(AudioSource* owner, AudioClip& clip, bool loop, float volume) {
+int Audio::startChannel(AudioSource* owner, const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
+  if (!clip) return -1;
   ensureHook();
-  int ch = backend().play(clip, loop, volume);
+  int ch = backend().play(*clip, loop, volume);
   auto& s = st();
-  if (ch >= 0 && static_cast<size_t>(ch) < s.owners.size()) s.owners[static_cast<size_t>(ch)] = owner;
+  if (ch >= 0 && static_cast<size_t>(ch) < s.owners.size()) {
+    s.owners[static_cast<size_t>(ch)] = owner;
+    s.clips[static_cast<size_t>(ch)] = clip;
+  }
   return ch;
 }
 
@@ -125,6 +136,7 @@ void Audio::releaseChannel(const AudioSource* owner, int ch) {
   if (!ownsChannel(owner, ch)) return;
   backend().stop(ch);
   st().owners[static_cast<size_t>(ch)] = nullptr;
+  st().clips[static_cast<size_t>(ch)].reset();
 }
 
 void Audio::reset() {

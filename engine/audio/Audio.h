@@ -39,7 +39,8 @@ class Audio {
 
   // Channel bookkeeping for sources: a channel belongs to the source that started it until
   // the sound ends, so a finished channel reused by another play is not taken for this one.
-  static int startChannel(AudioSource* owner, AudioClip& clip, bool loop, float volume);
+  // A busy channel holds its clip, so a cache letting go of unused clips never cuts it off.
+  static int startChannel(AudioSource* owner, const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
   static bool ownsChannel(const AudioSource* owner, int channel);
   // Stops the channel if `owner` still holds it.
   static void releaseChannel(const AudioSource* owner, int channel);

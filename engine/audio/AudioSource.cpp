@@ -30,7 +30,7 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> c) {
 bool AudioSource::play() {
   stop();
   if (!clip_) return false;
-  channel_ = Audio::startChannel(this, *clip_, loop_, effectiveVolume());
+  channel_ = Audio::startChannel(this, clip_, loop_, effectiveVolume());
   return channel_ >= 0;
 }
 
@@ -62,7 +62,7 @@ bool AudioSource::isPlaying() const {
 bool AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
   if (!clip) return false;
   float v = effectiveVolume() * (volumeScale < 0 ? 0 : (volumeScale > 1 ? 1 : volumeScale));
-  return Audio::startChannel(nullptr, *clip, false, v) >= 0;
+  return Audio::startChannel(nullptr, clip, false, v) >= 0;
 }
 
 void AudioSource::setLoop(bool l) { loop_ = l; }

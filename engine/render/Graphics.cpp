@@ -56,15 +56,16 @@ bool drawBefore(const DrawItem& a, const DrawItem& b) {
     if (a.viewDepth != b.viewDepth) return a.viewDepth > b.viewDepth;
     return a.object < b.object;
   }
-  // Opaque: group by program, texture and material to keep state changes few, then near to
-  // far in slabs, so that near things hide far ones before they are shaded, and copies of one
-  // mesh within a slab go out as one instanced draw.
+  // Opaque: near to far in slabs, so that near things hide far ones before they are shaded
+  // (a software rasterizer pays for every pixel it shades), then grouped by program, texture
+  // and material within a slab to keep state changes few, so that copies of one mesh within a
+  // slab go out as one instanced draw.
   if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
+  const int slabA = depthSlab(a.viewDepth), slabB = depthSlab(b.viewDepth);
+  if (slabA != slabB) return slabA < slabB;
   if (ma.shader()->id() != mb.shader()->id()) return ma.shader()->id() < mb.shader()->id();
   if (ma.mainTexture() != mb.mainTexture()) return ma.mainTexture().get() < mb.mainTexture().get();
   if (a.material != b.material) return a.material < b.material;
-  const int slabA = depthSlab(a.viewDepth), slabB = depthSlab(b.viewDepth);
-  if (slabA != slabB) return slabA < slabB;
   if (a.mesh != b.mesh) return a.mesh < b.mesh;
   return a.viewDepth < b.viewDepth;
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
-enum class WrapMode { Clamp, Repeat };
+enum class TextureWrapMode { Clamp, Repeat };
 
 // An RGBA8 image for drawing. Rows are stored bottom row first (GL order). The pixels stay in
 // memory after upload, so tests and the null backend can read them.
@@ -41,8 +41,8 @@ class Texture {
 
   FilterMode filterMode() const { return filter_; }
   void setFilterMode(FilterMode f) { filter_ = f; ++version_; }
-  WrapMode wrapMode() const { return wrap_; }
-  void setWrapMode(WrapMode w) { wrap_ = w; ++version_; }
+  TextureWrapMode wrapMode() const { return wrap_; }
+  void setWrapMode(TextureWrapMode w) { wrap_ = w; ++version_; }
   bool isRenderTarget() const { return renderTarget_; }
 
   uint64_t version() const { return version_; }
@@ -61,7 +61,7 @@ class Texture {
   int height_ = 0;
   std::vector<uint8_t> pixels_;
   FilterMode filter_ = FilterMode::Bilinear;
-  WrapMode wrap_ = WrapMode::Clamp;
+  TextureWrapMode wrap_ = TextureWrapMode::Clamp;
   bool renderTarget_ = false;
   uint64_t version_ = 0;
   mutable GpuSlot gpu_;

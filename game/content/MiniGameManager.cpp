@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Singleton.h"
+#include "engine/platform/Resources.h"
 #include "game/content/PippetLulo.h"
 #include "game/content/PowerUpChooser.h"
 #include "game/content/Puffel.h"
@@ -232,6 +233,9 @@ void MiniGameManager::HitNewPlatformHandler() {
   m_DistanceAtLastMiniGameChange = RunnerQuery::Distance();
   CalcDistanceToNextMiniGame();
   PlayMusicForNextMiniGame();
+  // A new stretch: what the last one loaded and nothing holds any more (its music, say) is
+  // let go, so that a long run does not pile up every stretch's resources.
+  engine::Resources::releaseUnused();
   if (m_MiniGamePrev == MG::Rooftop) {
     m_PippetLuloRules.m_RoofPlayedCount += 1;
     m_PippetLuloRules.ReCalcShouldSpawn();

@@ -248,6 +248,8 @@ void GameManager::ResetAllPlayerData() {
 }
 
 void GameManager::GameIntro() {
+  // A new run: what the last one loaded and nothing holds any more is let go.
+  engine::Resources::releaseUnused();
   if (m_InGameStopWatch) m_InGameStopWatch->Start();
   ContinueScreenGUIManager::The().HideAll();
   m_currentGameplayState = GameplayState::GamePlay_Intro;

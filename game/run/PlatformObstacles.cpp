@@ -223,7 +223,9 @@ void Platform::SetPartialScaffoldWaypointPositions(const Obstacle& o, Lane lane,
 void Platform::InstantiateBeamHoppings(bool shouldUseRandomDistribution) {
   if (m_PlatformType != PlatformType::BeamHopping) return;
   int32_t pattern = ms_BeamDistributionPrev;
-  if (shouldUseRandomDistribution) {
+  // Before any beam piece there is no pattern to repeat, and repeating "none" would leave
+  // every lane without a beam: a piece no runner can cross. Such a piece draws its own.
+  if (shouldUseRandomDistribution || pattern == 0) {
     if (ms_BeamDistributionPrev == LaneLocations::L || ms_BeamDistributionPrev == LaneLocations::R ||
         ms_BeamDistributionPrev == LaneLocations::LR) {
       pattern = ms_StrippedBeamIterations[static_cast<size_t>(engine::Random::range(0, static_cast<int>(ms_StrippedBeamIterations.size())))];

@@ -30,6 +30,12 @@ Vector3 Flat(Vector3 v) {
   return v;
 }
 
+Vector3 FlatDirection(Vector3 v) {
+  v.y = 0.0f;
+  const float m = v.magnitude();
+  return m > 1e-5f ? v * (1.0f / m) : Vector3{};
+}
+
 Lane Step(Lane lane, int dir) { return dir < 0 ? Waypoint::IncLaneLeft(lane) : Waypoint::IncLaneRight(lane); }
 
 bool RideFlattensLanes(const Runner& r) { return r.IsInCopterBoostState() || r.IsInEagleState(); }
@@ -323,10 +329,13 @@ bool RunnerLanes::IsRunnerPassedNextWaypointLocalZ(const Runner& r, Lane lane) {
   return Vector3::dot(p - r.transform().position(), r.transform().forward()) < 0.0f;
 }
 
+// The headings are compared on the ground: the runner keeps itself upright, so on a ramp its
+// forward never matches the pitched lane's and the turn would never end.
 bool RunnerLanes::ShouldConstrainLaneTurn(Runner& r) {
   if (r.m_HasSwipedForHardTurn && r.m_WaypointCur) {
     if (r.m_WaypointCur->m_TurnConstrain) return true;
-    const float d = Vector3::dot(r.transform().forward(), LanePoint(*r.m_WaypointCur, r.m_LaneCur).forward());
+    const float d = Vector3::dot(FlatDirection(r.transform().forward()),
+                                 FlatDirection(LanePoint(*r.m_WaypointCur, r.m_LaneCur).forward()));
     if (!MathOps::AboutEqual(d, 1.0f)) return true;
   }
   r.m_HasSwipedForHardTurn = false;

@@ -67,6 +67,21 @@ const Clips& RideAttachments::TubeClips() {
   return c;
 }
 
+const Clips& RideAttachments::CapsuleClips() {
+  static const Clips c = {{"CapsuleLoop", 2.0f, WrapMode::Loop},
+                          {"CapsuleOpenDoors", 0.6f, WrapMode::Once},
+                          {"CapsuleCloseDoors", 0.6f, WrapMode::Once},
+                          {"CapsuleEnd", 1.0f, WrapMode::Once}};
+  return c;
+}
+
+engine::SceneObject& RideAttachments::BuildCapsule(engine::SceneObject* parent) {
+  engine::SceneObject& o = Animated("Capsule", CapsuleClips(), false);
+  o.setActive(true);
+  if (parent) o.transform().setParent(&parent->transform(), false);
+  return o;
+}
+
 void RideAttachments::Build(Runner& r) {
   r.m_Eagle = &Animated("Eagle", EagleClips(), false);
   r.m_ZorvinHelicopter = &Animated("Helicopter", {{"Rotor", 0.3f, WrapMode::Loop}}, true);

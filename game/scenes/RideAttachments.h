@@ -31,9 +31,12 @@ class RideAttachments {
   static const std::vector<ClipSpec>& EagleClips();
   static const std::vector<ClipSpec>& GliderClips();
   static const std::vector<ClipSpec>& TubeClips();
+  static const std::vector<ClipSpec>& CapsuleClips();
 
   // Builds every object, hidden, and links it into the runner.
   static void Build(Runner& runner);
+  // A character's capsule for the selection stage, with its clips (not played yet).
+  static engine::SceneObject& BuildCapsule(engine::SceneObject* parent);
 };
 
 }  // namespace game

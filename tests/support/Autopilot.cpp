@@ -32,6 +32,8 @@ constexpr float kLaneHalfWidth = 2.5f;
 // The slide capsule's top and the height a jump clears with room to spare.
 constexpr float kSlideTop = 4.75f;
 constexpr float kJumpClears = 11.0f;
+constexpr float kJumpPeak = 16.0f;
+constexpr float kJumpLength = 90.0f;
 // A gap longer than this is not jumped but avoided.
 constexpr float kLongestJumpableGap = 70.0f;
 
@@ -42,6 +44,7 @@ struct Threat {
   Kind kind;
   float nearZ, farZ;      // along the runner's forward, from the runner
   float leftX, rightX;    // across, from the runner
+  float top;              // above the runner's ground
 };
 
 Vector3 Flat(Vector3 v) {
@@ -94,12 +97,13 @@ void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
       for (engine::Collider* c : colliders) {
         if (!c->isActiveAndEnabled() || !c->isTrigger()) continue;
         const std::array<Vector3, 8> corners = Corners(*c);
-        Threat th{c, Kind::Block, 0, 0, 0, 0};
+        Threat th{c, Kind::Block, 0, 0, 0, 0, 0};
         Project(corners, p, f, th.nearZ, th.farZ);
         if (th.farZ < -3.0f || th.nearZ > kHorizon) continue;
         Project(corners, p, rt, th.leftX, th.rightX);
         float bottom = 0.0f, top = 0.0f;
         Project(corners, Vector3{0.0f, groundY, 0.0f}, Vector3::up(), bottom, top);
+        th.top = std::max(top, 0.0f);
         const bool fall = t->m_RunnerResponse == game::ObstacleHitTrigger::RunnerResponse::Fall;
         if (fall && top <= 1.0f) th.kind = (th.farZ - th.nearZ) > kLongestJumpableGap ? Kind::Block : Kind::Jump;
         else if (top < 0.5f) continue;  // below the runner's feet and harmless
@@ -164,13 +168,15 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
   }
   if (cooldown_ > 0) return Move::None;
 
-  std::array<float, 3> laneX{}, laneY{};
+  std::array<float, 3> laneX{}, laneY{}, laneRise{};
   const Vector3 p = r.transform().position();
   const Vector3 rt = Flat(r.transform().right());
   for (Lane l : {Lane::Left, Lane::Middle, Lane::Right}) {
     const Vector3 b = r.CalcRunnerLaneBasePosition(l);
     laneX[static_cast<size_t>(LaneIndex(l))] = Vector3::dot(b - p, rt);
     laneY[static_cast<size_t>(LaneIndex(l))] = b.y;
+    // The runner refuses a lane whose point on its next waypoint stands over 2 units above it.
+    laneRise[static_cast<size_t>(LaneIndex(l))] = w->RetrieveTransform(l).position().y - p.y;
   }
   const int cur = LaneIndex(r.m_LaneDesired);
   std::vector<Threat> threats;
@@ -191,51 +197,73 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
   const float perFrame = speed / 60.0f;
   const float lead = settings_.input == Input::Swipes ? perFrame : 0.0f;
 
-  // The nearest threat in a lane within `until` units, or none.
-  auto nearestIn = [&](int lane, float until) -> const Threat* {
+  // The nearest threat in a lane within `until` units, or none; `blocksOnly` looks only at
+  // what can be neither jumped nor slid under.
+  auto nearestIn = [&](int lane, float until, bool blocksOnly) -> const Threat* {
     const Threat* best = nullptr;
     for (const Threat& t : threats)
-      if (t.farZ > 0.0f && t.nearZ < until && Covers(t, laneX[static_cast<size_t>(lane)]) &&
-          (!best || t.nearZ < best->nearZ))
+      if (t.farZ > 0.0f && t.nearZ < until && (!blocksOnly || t.kind == Kind::Block) &&
+          Covers(t, laneX[static_cast<size_t>(lane)]) && (!best || t.nearZ < best->nearZ))
         best = &t;
     return best;
   };
-
-  const Threat* t = nearestIn(cur, kHorizon);
-  if (!t || skip(t->id)) return Move::None;
   const bool grounded = !r.m_IsJumping && !r.m_IsInAir;
-  if (t->kind == Kind::Jump) {
-    // Take off so that the 90-unit jump centres on the obstacle.
-    const float takeOff = std::clamp((t->nearZ + t->farZ) * 0.5f - 45.0f, 2.0f, 24.0f) + lead;
-    if (t->nearZ <= takeOff + perFrame && grounded) return Move::Jump;
-    return Move::None;
-  }
-  if (t->kind == Kind::Slide) {
+
+  // What is nearest in the runner's lane is answered first, when it is time for it.
+  const Threat* t = nearestIn(cur, kHorizon, false);
+  if (t && skip(t->id)) return Move::None;
+  if (t && t->kind == Kind::Jump) {
+    // The jump rises 16 over 90 units, peaking at 45: it clears a height h while it is
+    // within 45 * sqrt(1 - h / 16) of its middle. Take off at the first point that clears
+    // the whole obstacle, so that whatever follows it finds the runner on its feet again.
+    const float half = kJumpLength * 0.5f * std::sqrt(std::max(0.0f, 1.0f - (t->top + 1.0f) / kJumpPeak));
+    const float earliest = t->farZ - kJumpLength * 0.5f - half + 3.0f;
+    const float latest = t->nearZ - kJumpLength * 0.5f + half - 3.0f;
+    const float toTakeOff = earliest <= latest ? earliest : (t->nearZ + t->farZ) * 0.5f - kJumpLength * 0.5f;
+    if (toTakeOff <= lead + perFrame && grounded) return Move::Jump;
+  } else if (t && t->kind == Kind::Slide) {
     if (t->nearZ <= 26.0f + lead && !r.m_IsSliding && !r.m_IsJumping) return Move::Slide;
-    return Move::None;
   }
-  // A blocker: move to the lane with the farthest clear run, if it is clear past the blocker.
-  if (r.m_IsDoingLaneChange || t->nearZ > 100.0f) return Move::None;
-  int bestLane = -1;
-  float bestClear = t->farZ + 10.0f;
-  for (int dir : {-1, 1}) {
-    const int lane = cur + dir;
-    if (lane < 0 || lane > 2) continue;
-    if (laneY[static_cast<size_t>(lane)] > p.y + 2.0f) continue;  // a raised lane bounces the runner back
-    const Threat* other = nearestIn(lane, kHorizon);
+
+  // A blocker anywhere ahead in the lane: move early to the neighbouring lane whose first
+  // blocker is farthest, if that is past this one. A lane standing more than 2 units above
+  // the runner bounces it back, so a raised lane is reached from the top of a jump.
+  const Threat* block = nearestIn(cur, kHorizon, true);
+  if (!block || r.m_IsDoingLaneChange) return Move::None;
+  if (block != t && skip(block->id)) return Move::None;
+  // A lane two away is worth it when the one between stays clear while the runner crosses it.
+  constexpr float kCrossing = 24.0f;
+  int bestLane = -1, raisedLane = -1;
+  float bestClear = block->farZ + 10.0f, raisedClear = bestClear;
+  for (int lane = 0; lane < 3; ++lane) {
+    if (lane == cur) continue;
+    const int dir = lane < cur ? -1 : 1;
+    bool open = true;
+    for (int between = cur + dir; between != lane; between += dir) {
+      const Threat* b = nearestIn(between, kHorizon, true);
+      if ((b && b->nearZ < kCrossing * static_cast<float>(std::abs(between - cur)) + 10.0f) ||
+          laneRise[static_cast<size_t>(between)] > 2.0f)
+        open = false;
+    }
+    // Something to jump or slide under just ahead in the new lane would come too soon.
+    const Threat* soon = nearestIn(lane, kCrossing * static_cast<float>(std::abs(lane - cur)) + 24.0f, false);
+    if (!open || (soon && soon->kind != Kind::Block)) continue;
+    const Threat* other = nearestIn(lane, kHorizon, true);
     const float clear = other ? other->nearZ : kHorizon + 1.0f;
-    if (other && other->kind != Kind::Block && other->nearZ > 20.0f) {
-      if (clear + 30.0f > bestClear) {
-        bestClear = clear + 30.0f;
+    const float rise = laneRise[static_cast<size_t>(lane)];
+    if (rise <= 2.0f) {
+      if (clear > bestClear || (clear == bestClear && bestLane >= 0 && std::abs(lane - cur) < std::abs(bestLane - cur))) {
+        bestClear = clear;
         bestLane = lane;
       }
-    } else if (clear > bestClear) {
-      bestClear = clear;
-      bestLane = lane;
+    } else if (std::abs(lane - cur) == 1 && rise < kJumpPeak - 3.0f && clear > raisedClear) {
+      raisedClear = clear;
+      raisedLane = lane;
     }
   }
-  if (bestLane < 0) return Move::None;
-  return bestLane < cur ? Move::Left : Move::Right;
+  if (bestLane >= 0) return bestLane < cur ? Move::Left : Move::Right;
+  if (raisedLane >= 0 && grounded && block->nearZ < 70.0f) return Move::Jump;
+  return Move::None;
 }
 
 void Autopilot::start(Move move) {

@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 // Compiled per variant with LIT, FOG (0 none, 1 linear, 2 exp, 3 exp2), CUTOFF and TEX defined.
+// What is the same across a face or linear along it is worked out per vertex: the lighting of a
+// flat face, the material colour and the linear fog amount, so that a pixel costs little.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -25,71 +27,86 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;  // per instance
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
-out vec2 vUV;
+uniform vec4 uColor;
 out vec4 vColor;
-out float vFogDepth;
-#if LIT
-// Flat: one normal per face (its last vertex's), which is what gives the faceted look.
-flat out vec3 vNormal;
+#if TEX
+out vec2 vUV;
 #endif
-void main() {
-  vec4 w = aModel * vec4(aPos, 1.0);
-  vUV = aUV * uTexST.xy + uTexST.zw;
-  vColor = aColor;
-#if LIT
-  // The inverse transpose of a rotation-and-scale matrix, without inverting it: M * (n / scale^2).
-  mat3 m = mat3(aModel);
-  vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-  vNormal = m * (aNormal / max(s2, vec3(1e-12)));
+#if FOG > 0
+uniform vec3 uFogParams;  // density, start, end
+out float vFog;
 #endif
-  gl_Position = uViewProj * w;
-  // Fog runs on the distance along the view axis (clip w of a perspective camera).
-  vFogDepth = gl_Position.w;
-}
-)";
-
-const char* kFragment = R"(
-in vec2 vUV;
-in vec4 vColor;
-in float vFogDepth;
 #if LIT
-flat in vec3 vNormal;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uAmbientGround;
+// Flat: one normal per face (its last vertex's), which is what gives the faceted look; so the
+// light of a face is one colour, and per pixel it is the same as here.
+flat out vec3 vLight;
 #endif
+void main() {
+  vec4 w = aModel * vec4(aPos, 1.0);
+  vColor = aColor * uColor;
+#if TEX
+  vUV = aUV * uTexST.xy + uTexST.zw;
+#endif
+#if LIT
+  // The inverse transpose of a rotation-and-scale matrix, without inverting it: M * (n / scale^2).
+  mat3 m = mat3(aModel);
+  vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-12))));
+  // The sun plus a hemisphere ambient, sky colour above and ground colour below.
+  vLight = mix(uAmbientGround, uAmbient, n.y * 0.5 + 0.5) + uLightColor * max(dot(n, -uLightDir), 0.0);
+#endif
+  gl_Position = uViewProj * w;
+#if FOG == 1
+  // Fog runs on the distance along the view axis (clip w of a perspective camera). Linear fog
+  // is linear in it, so the unclamped amount interpolates exactly; the pixel clamps it.
+  vFog = (uFogParams.z - gl_Position.w) / max(uFogParams.z - uFogParams.y, 1e-4);
+#elif FOG > 1
+  vFog = gl_Position.w;
+#endif
+}
+)";
+
+const char* kFragment = R"(
+in vec4 vColor;
+#if TEX
+in vec2 vUV;
 uniform sampler2D uTex;
-uniform vec4 uColor;
-uniform float uCutoff;
+#endif
+#if LIT
+flat in vec3 vLight;
+#endif
+#if FOG > 0
+in float vFog;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;  // density, start, end
+#endif
+uniform float uCutoff;
 out vec4 fragColor;
 void main() {
 #if TEX
-  vec4 c = texture(uTex, vUV) * uColor * vColor;
+  vec4 c = texture(uTex, vUV) * vColor;
 #else
-  vec4 c = uColor * vColor;
+  vec4 c = vColor;
 #endif
 #if CUTOFF
   if (c.a < uCutoff) discard;
 #endif
 #if LIT
-  // Per pixel: the sun plus a hemisphere ambient, sky colour above and ground colour below.
-  vec3 n = normalize(vNormal);
-  vec3 ambient = mix(uAmbientGround, uAmbient, n.y * 0.5 + 0.5);
-  c.rgb *= ambient + uLightColor * max(dot(n, -uLightDir), 0.0);
+  c.rgb *= vLight;
 #endif
-#if FOG > 0
-  float dist = vFogDepth;
 #if FOG == 1
-  float f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);
+  float f = vFog;
 #elif FOG == 2
-  float f = exp(-uFogParams.x * dist);
-#else
-  float e = uFogParams.x * dist;
+  float f = exp(-uFogParams.x * vFog);
+#elif FOG == 3
+  float e = uFogParams.x * vFog;
   float f = exp(-e * e);
 #endif
+#if FOG > 0
   c.rgb = mix(uFogColor.rgb, c.rgb, clamp(f, 0.0, 1.0));
 #endif
   fragColor = c;
@@ -664,7 +681,7 @@ class GlRenderBackend final : public RenderBackend {
       GLint min = mip ? GL_LINEAR_MIPMAP_LINEAR : mag;
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-      GLint wrap = tex.wrapMode() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      GLint wrap = tex.wrapMode() == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
       if (rt && !t.fbo) {

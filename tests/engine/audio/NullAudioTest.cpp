@@ -123,6 +123,20 @@ TEST_F(NullAudio, PoolRefusesPastItsLimit) {
   EXPECT_TRUE(s.play());
 }
 
+TEST_F(NullAudio, AOneShotHoldsItsClipUntilItEnds) {
+  auto clip = AudioClip::makeSilent("jingle", 1.0f);
+  std::weak_ptr<AudioClip> watch = clip;
+  auto& s = source(nullptr);
+  ASSERT_TRUE(s.playOneShot(clip));
+  clip.reset();  // what a cache letting go of unused clips does
+  runFor(0.5);
+  EXPECT_FALSE(watch.expired()) << "the playing sound keeps its clip";
+  EXPECT_EQ(Audio::busyChannels(), 1);
+  runFor(0.6);
+  EXPECT_EQ(Audio::busyChannels(), 0);
+  EXPECT_TRUE(watch.expired()) << "a finished sound lets its clip go";
+}
+
 TEST_F(NullAudio, FinishedChannelReusedByAnotherSourceIsNotOurs) {
   auto& a = source(AudioClip::makeSilent("a", 0.1f));
   auto& b = source(AudioClip::makeSilent("b", 2.0f));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+// The animation and render headers go into one unit here: their names must not clash.
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"

@@ -150,10 +150,14 @@ TEST_F(ContentSceneTest, TheRunGetsHarderWithItsSpeedUps) {
 TEST_F(ContentSceneTest, TheGlideLaunchCarriesItsVolumesAndTheStretchesTheirOwnPieces) {
   auto* launch = ContentTemplates::FindPiece("HangGlideLaunch");
   ASSERT_NE(launch, nullptr);
-  EXPECT_NE(launch->sceneObject().getComponentInChildren<game::LaunchZorvin>(true), nullptr);
   EXPECT_NE(launch->sceneObject().getComponentInChildren<game::TransitionToHangGlide>(true), nullptr);
+  // The launch itself is on the flat roof after the ramp, long enough for the launch jump.
+  auto* roof = ContentTemplates::FindPiece("GlideLaunchRoof");
+  ASSERT_NE(roof, nullptr);
+  EXPECT_NE(roof->sceneObject().getComponentInChildren<game::LaunchZorvin>(true), nullptr);
   // Interior and glide pieces lead only to their own kind until a transition leads out.
-  for (const char* name : {"InteriorEntry", "InteriorHall", "InteriorLab", "HangGlideLaunch", "GlideCityA", "GlideCityB"}) {
+  for (const char* name : {"InteriorEntry", "InteriorHall", "InteriorLab", "HangGlideLaunch", "GlideLaunchRoof", "GlideRise",
+                           "GlideCityA", "GlideCityB"}) {
     auto* p = ContentTemplates::FindPiece(name);
     ASSERT_NE(p, nullptr) << name;
     const char* kind = std::string(name).rfind("Interior", 0) == 0 ? "Interior" : "Glide";

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Texture.h"
 #include "game/content/MiniGameManager.h"
 #include "game/content/Puffel.h"
 #include "game/core/GameEventManager.h"
@@ -97,6 +99,23 @@ TEST_F(MiniGameTest, AStretchEndsOnlyPastItsLengthAndTheNextStartsOnArrival) {
   EXPECT_TRUE(game::PippetLulo::ms_ShouldCutOffPippet);
   EXPECT_EQ(runner.featherCutOffs, 1);
   EXPECT_FLOAT_EQ(mgm->CalcDistanceThisMiniGame(), 0.0f);
+}
+
+TEST_F(MiniGameTest, ArrivingOnANewStretchLetsGoOfWhatNothingHolds) {
+  const auto roots = engine::Resources::roots();
+  engine::Resources::setRoots({rrtest::sourceDir() / "data", rrtest::binaryDir() / "assets"});
+  std::shared_ptr<engine::Texture> held = engine::Resources::load<engine::Texture>("Textures/AppIcon");
+  ASSERT_TRUE(held);
+  ASSERT_TRUE(engine::Resources::load<engine::Texture>("Textures/Splash/StudioLogo"));
+  EXPECT_EQ(engine::Resources::cachedCount(), 2u);
+  runner.distance = 100.5f;
+  step();
+  ASSERT_EQ(ordered.size(), 1u);
+  EXPECT_EQ(engine::Resources::cachedCount(), 2u);  // ordered, not there yet
+  arriveOn(ordered.back());
+  EXPECT_EQ(engine::Resources::cachedCount(), 1u);
+  EXPECT_EQ(engine::Resources::load<engine::Texture>("Textures/AppIcon"), held);  // still the same one
+  engine::Resources::setRoots(roots);
 }
 
 TEST_F(MiniGameTest, RidesAndForksHoldTheStretchOpen) {

@@ -170,6 +170,46 @@ TEST_F(RunnerRun, HardTurnsAndBothSidesOfAForkAreTakenBySwipe) {
   }
 }
 
+// A turn whose new path starts with a ramp: the runner stays upright on the pitched lanes, so
+// the turn ends once its heading on the ground is the lane's; lane swipes work again on the
+// ramp, and the next turn waits for a swipe of its own instead of being run into.
+TEST_F(RunnerRun, AfterATurnOntoARampTheNextTurnWaitsForItsOwnSwipe) {
+  auto turn = [](const char* name, const char* type, const char* side, const char* link) {
+    return std::string(R"({"name": ")") + name + R"(", "type": ")" + type + R"(", "length": 125, "laneWidth": 19.5,
+      "waypoints": [{"z": -22, "turn": ")" + side + R"("}], "links": [")" + link + R"("],
+      "deadly": [{"center": [0, 10, 36], "size": [80, 24, 6], "response": "Collide", "tag": "brick"}]})";
+  };
+  for (int pitch : {-8, 8}) {
+    SCOPED_TRACE(pitch);
+    restartWorld();
+    const std::string ramp = R"({"name": "Ramp", "type": "Ramp", "length": 125, "laneWidth": 19.5, "pitch": )" +
+                             std::to_string(pitch) + R"(, "waypoints": [{"z": 0, "rampStart": true}, {"z": 31.25},
+      {"z": 62.5}, {"z": 93.75}], "links": ["TurnB"]})";
+    startRun(Table("Start", FlatPiece("Start", R"("TurnA")") + "," + turn("TurnA", "HardLeft", "Left", "Ramp") + "," +
+                                ramp + "," + turn("TurnB", "HardRight", "Right", "Roof") + "," +
+                                FlatPiece("Roof", R"("Roof")")));
+    ASSERT_TRUE(runUntil([&] { return game::RunnerLanes::IsWaitingForHardTurnSwipe(*runner); }, 300));
+    swipe(Dir::Left);
+    auto onRamp = [&] {
+      const game::Waypoint* w = runner->m_WaypointCur;
+      return w && w->sceneObject().parent()->name() == "Ramp" && w->sceneObject().name() == "Waypoint2";
+    };
+    ASSERT_TRUE(runUntil(onRamp, 300));
+    EXPECT_FALSE(runner->m_HasSwipedForHardTurn) << "the first turn is over on the ramp";
+    swipe(Dir::Right);
+    // (Uphill, the next lane point stands over 2 units above the runner and bounces it back.)
+    if (pitch > 0) {
+      EXPECT_TRUE(runner->m_IsDoingLaneChange) << "a lane swipe down the ramp is taken";
+    }
+    ASSERT_TRUE(runUntil([&] { return game::RunnerLanes::IsWaitingForHardTurnSwipe(*runner); }, 300))
+        << "the second turn waits for its swipe";
+    swipe(Dir::Right);
+    runFor(2.0);
+    EXPECT_EQ(state(), State::GamePlay_Action) << "the second turn was taken, not its wall";
+    EXPECT_NEAR(runner->transform().forward().z, 1.0f, 1e-3f);
+  }
+}
+
 TEST_F(RunnerRun, OnACurvedPieceTheRunnerKeepsToTheArcAndLeavesItTurned) {
   for (float yaw : {-20.0f, 20.0f}) {
     SCOPED_TRACE(yaw);

@@ -177,6 +177,12 @@ TEST_F(FillTest, ABeamPatternWithoutAMiddleBeamIsFollowedByOneWithIt) {
   Platform::ms_BeamDistributionPrev = 3;
   templateOf("Beams")->InstantiateBeamHoppings(false);
   EXPECT_EQ(Platform::ms_BeamDistributionPrev, 3);  // the fork's left side repeats the pattern
+  // With no pattern before it, the left side has nothing to repeat and draws one: a beam piece
+  // without a single beam could not be crossed.
+  Platform::ms_BeamDistributionPrev = 0;
+  templateOf("Beams")->InstantiateBeamHoppings(false);
+  EXPECT_GE(Platform::ms_BeamDistributionPrev, 1);
+  EXPECT_LE(Platform::ms_BeamDistributionPrev, 7);
 }
 
 TEST_F(FillTest, BeamLanesGetABeamAndTheOthersADrop) {
