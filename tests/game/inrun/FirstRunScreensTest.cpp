@@ -40,7 +40,7 @@ struct Banner {
   double at;  // run seconds
 };
 
-class WholeRunTest : public rrtest::InRunTest {
+class FirstRunScreens : public rrtest::InRunTest {
  protected:
   void SetUp() override {
     InRunTest::SetUp();
@@ -191,7 +191,7 @@ class WholeRunTest : public rrtest::InRunTest {
   bool paused_ = false;
 };
 
-TEST_F(WholeRunTest, AFirstRunFromPlayToTheEndOfRunMenuAndHome) {
+TEST_F(FirstRunScreens, FromPlayToTheEndOfRunMenuAndHome) {
   ASSERT_EQ(gui().m_currentMenuState, MenuState::Main_Menu_Character_Select);
   ASSERT_FALSE(PlayerData::ShouldNotShowTutorial()) << "a first launch plays the tutorial";
 
@@ -203,7 +203,9 @@ TEST_F(WholeRunTest, AFirstRunFromPlayToTheEndOfRunMenuAndHome) {
   EXPECT_FALSE(ElementProbe().visible("TolliverGUIManager.m_tvMonitor"));
 
   // The tutorial: each prompt stops the runner and waits for its swipe; the first one is
-  // left for a pause, a store visit and a resume, after which it is back.
+  // left for a pause, a store visit and a resume, after which it is back. The runner takes no
+  // other input meanwhile, so the prompts are the test's to answer, not the autopilot's.
+  flying_ = false;
   int prompts = 0;
   for (double t = 0; t < 90.0 && !PlayerData::ShouldNotShowTutorial() && !dead(); t += kFrame) {
     const std::optional<engine::Vector2> dir = promptedSwipe();
@@ -211,8 +213,6 @@ TEST_F(WholeRunTest, AFirstRunFromPlayToTheEndOfRunMenuAndHome) {
       frame();
       continue;
     }
-    // The prompt is the player's to answer: the autopilot holds off until it is gone.
-    flying_ = false;
     ++prompts;
     play(2.0);
     EXPECT_TRUE(handShown()) << "prompt " << prompts << " waits";
@@ -226,8 +226,8 @@ TEST_F(WholeRunTest, AFirstRunFromPlayToTheEndOfRunMenuAndHome) {
     }
     swipe(*dir);
     EXPECT_TRUE(until([this] { return !handShown(); }, 1.5)) << "prompt " << prompts << " ends with its swipe";
-    flying_ = true;
   }
+  flying_ = true;
   EXPECT_GE(prompts, 3) << "left, right and up at least";
   ASSERT_TRUE(paused_);
 
