@@ -100,12 +100,12 @@ void CharSelectGUIManager::BuildCostumeColumn() {
 }
 
 void CharSelectGUIManager::ShowCostumes() {
+  // The column first: showing a layout shows every button in it.
+  const Capsule* c = CapsuleOf(m_currentCharIndex);
+  if (!m_isInGame && m_isMainMenu && c) m_costumesLayout->setHidden(false);
   for (UIButton* b : m_costumes) b->setHidden(true);
   for (UISprite* l : m_costumesLock) l->setHidden(true);
-  if (m_isInGame || !m_isMainMenu) return;
-  const Capsule* c = CapsuleOf(m_currentCharIndex);
-  if (!c) return;
-  m_costumesLayout->setHidden(false);
+  if (m_isInGame || !m_isMainMenu || !c) return;
   UIToolkit* menu = FrontEndUI::Menu();
   size_t b = 0;
   for (size_t i = 0; i < c->m_CostumeThumbnail.size() && b < m_costumes.size(); ++i) {

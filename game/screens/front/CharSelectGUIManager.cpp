@@ -225,6 +225,11 @@ void CharSelectGUIManager::UpdateCharSelectName(PurchasableItem* item) {
   m_buyCharacterButton->setHidden(false);
   m_buyCharacterButton->setSpriteImage(fedoras ? "FedoraSaleButton.png" : "TokenSaleButton.png");
   m_buyCharacterButton->SetHighlightedImage(fedoras ? "FedoraSaleButtonOver.png" : "TokenSaleButtonOver.png");
+  // The price takes the half of the button that its currency's icon leaves free.
+  const float m = UI::scaleFactor == 1 ? 0.11f : 0.22f;
+  m_characterTokenCost->setTextScale(m * FrontEndUI::FontScale());
+  FrontEndUI::FitToBox(m_characterTokenCost, 0.55f * m_buyCharacterButton->width(), 0.5f * m_buyCharacterButton->height());
+  m_characterTokenCost->positionFromCenter(0.0f, fedoras ? -0.14f : 0.14f);
 }
 
 const CharSelectGUIManager::Data* CharSelectGUIManager::CurrentData() const {

@@ -5,6 +5,7 @@
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UIObject.h"
+#include "game/ui/UITextInstance.h"
 #include "game/ui/UIToolkit.h"
 
 namespace game {
@@ -40,5 +41,18 @@ float FrontEndUI::ScaleToMatchPauseButton(const std::string& spriteName) {
 }
 
 float FrontEndUI::FontScale() { return UIHelper::CalcFontScale(); }
+
+void FrontEndUI::FitToWidth(UITextInstance* text, float width) {
+  if (!text || width <= 0.0f) return;
+  const float w = text->width();
+  if (w > width) text->setTextScale(text->textScale() * width / w);
+}
+
+void FrontEndUI::FitToBox(UITextInstance* text, float width, float height) {
+  FitToWidth(text, width);
+  if (!text || height <= 0.0f) return;
+  const float h = text->height();
+  if (h > height) text->setTextScale(text->textScale() * height / h);
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@ namespace game {
 
 class UIObject;
 class UIText;
+class UITextInstance;
 class UIToolkit;
 
 // What the front-end screens share: the GUI root's toolkits and fonts, element names for
@@ -23,6 +24,11 @@ struct FrontEndUI {
   static float ScaleToMatchPauseButton(const std::string& spriteName);
   // The shared font scale of every screen text.
   static float FontScale();
+  // Shrinks a text (never grows it) until it is at most `width` UI units wide, so that a
+  // long translation stays inside its button or frame.
+  static void FitToWidth(UITextInstance* text, float width);
+  // The same within a box: at most `width` wide and `height` tall.
+  static void FitToBox(UITextInstance* text, float width, float height);
 };
 
 }  // namespace game

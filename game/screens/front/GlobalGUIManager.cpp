@@ -194,7 +194,9 @@ void GlobalGUIManager::Subscribe(bool on) {
 
 void GlobalGUIManager::onStart() {
   if (s_the.get() != this) return;
-  LoadFontTexturesForCurrentLanguage();
+  // The screens were laid out with the Latin fonts while the texts loaded; another script's
+  // fonts measure differently, so the texts that fit their boxes are fitted again.
+  if (LoadFontTexturesForCurrentLanguage() && m_IsInited) ReloadAllUIText();
   const GameManager* gm = GameManager::The();
   m_MaximumShaderLOD = gm && gm->m_IsLowEndDevice ? 900 : 2147483647;
   // The game manager has started first and granted the first launch's balances.
@@ -319,7 +321,7 @@ void GlobalGUIManager::HideStore() {
   if (auto* m = StoreGUIManagerShop::Existing()) m->HideAll();
 }
 
-void GlobalGUIManager::LoadFontTexturesForCurrentLanguage() {
+bool GlobalGUIManager::LoadFontTexturesForCurrentLanguage() {
   using L = LocalTextManager::ZorvinLanguages;
   const L lang = LocalTextManager::CurrentLanguageType();
   std::string suffix;
@@ -330,20 +332,22 @@ void GlobalGUIManager::LoadFontTexturesForCurrentLanguage() {
     case L::Russian: suffix = "Russian"; break;
     default: break;
   }
-  ReloadUITextManager(defaultText(), "tamber" + suffix, "tamber" + suffix + ".png");
-  ReloadUITextManager(defaultTextAlt(), "futura" + suffix, "futura" + suffix + ".png");
+  const bool main = ReloadUITextManager(defaultText(), "tamber" + suffix, "tamber" + suffix + ".png");
+  const bool alt = ReloadUITextManager(defaultTextAlt(), "futura" + suffix, "futura" + suffix + ".png");
+  return main || alt;
 }
 
-void GlobalGUIManager::ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName) {
-  if (!text || !text->manager()) return;
+bool GlobalGUIManager::ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName) {
+  if (!text || !text->manager()) return false;
   UIToolkit* tk = text->manager();
   const std::string atlas = configName + "Tex";
   const std::string hd = UI::isHD ? (UI::instance ? UI::instance->hdExtension : std::string("2x")) : std::string();
-  if (tk->texturePackerConfigName == atlas + hd) return;
+  if (tk->texturePackerConfigName == atlas + hd) return false;
   tk->texturePackerConfigName = atlas;
   tk->loadTextureAndPrepareForUse();
   text->ReConfigureUIText(tk, configName, pageName, text->m_TextInstances);
   text->updateAllTextInstances();
+  return true;
 }
 
 void GlobalGUIManager::ReloadAllUIText() {

@@ -69,7 +69,8 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   void HideHUD();
   void HideContinueScreen();
   void HideStore();
-  void LoadFontTexturesForCurrentLanguage();
+  // True when a font of another script was loaded.
+  bool LoadFontTexturesForCurrentLanguage();
   void ReloadAllUIText();
 
   // Menu states.
@@ -223,7 +224,7 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   void FindMenuStage();
   void InitBackgrounds();
   void AddAllGUIManagers();
-  void ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName);
+  bool ReloadUITextManager(UIText* text, const std::string& configName, const std::string& pageName);
   void Subscribe(bool on);
   void SubscribeRunScreens(bool on);
   void AnimateInGameMenuStart();

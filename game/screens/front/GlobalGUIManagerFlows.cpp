@@ -155,7 +155,10 @@ void GlobalGUIManager::MissionBuyPopUpDoneOK(Mission* mission) {
 
 void GlobalGUIManager::MissionBuyPopUpDoneCancel(Mission* mission) { AfterMissionPopUp(mission, false); }
 
-void GlobalGUIManager::HandlePlayCurrentCharacter(int32_t index) { PlayerData::m_currentCharacterNameIndex = index; }
+void GlobalGUIManager::HandlePlayCurrentCharacter(int32_t index) {
+  PlayerData::m_currentCharacterNameIndex = index;
+  engine::Log::info("a run starts as " + PlayerData::CurrentCharacterName());
+}
 
 void GlobalGUIManager::HandleUseJumpStart() {
   // A jump start that the player does not own is not spent.

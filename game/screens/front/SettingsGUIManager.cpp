@@ -26,6 +26,9 @@ engine::Singleton<SettingsGUIManager> s_the{"SettingsGUIManager"};
 using MenuState = MainMenuEventManager::MenuState;
 using Lang = LocalTextManager::ZorvinLanguages;
 
+// The credits' lines on the frame's light face (white would not show on it).
+const engine::Color kCreditInk{0.16f, 0.21f, 0.35f, 1.0f};
+
 bool English() { return LocalTextManager::CurrentLanguageType() == Lang::English; }
 
 UITextInstance* AltText(const std::string& s, int depth, const engine::Color& c, float scale) {
@@ -33,6 +36,14 @@ UITextInstance* AltText(const std::string& s, int depth, const engine::Color& c,
                                                              UITextVerticalAlignMode::Middle);
   t->setTextScale(scale);
   return t;
+}
+
+// A button label at its full size, shrunk to 90 % of the button's width and half its
+// height, centred on it.
+void FitLabel(UITextInstance* label, UIButton* button) {
+  if (!label || !button) return;
+  FrontEndUI::FitToBox(label, 0.9f * button->width(), 0.45f * button->height());
+  label->positionFromCenter(0.0f, 0.0f);
 }
 }  // namespace
 
@@ -73,7 +84,7 @@ UIButton* SettingsGUIManager::MakeTextButton(const std::string& label, UITextIns
   FrontEndUI::Name(b, std::string("SettingsGUIManager.") + name);
   text = AltText(label, m_settingsDepth + 1, engine::Color::black(), f * 0.7f * FrontEndUI::FontScale());
   text->setParentUIObject(b);
-  text->positionFromCenter(0.0f, 0.0f);
+  FitLabel(text, b);
   FrontEndUI::Name(text, std::string("SettingsGUIManager.") + name + "Text");
   return b;
 }
@@ -167,7 +178,7 @@ void SettingsGUIManager::InitInfoMenu() {
   const float fs = FrontEndUI::FontScale();
   const float small = English() ? 0.48f : 0.35f;
   const int d = m_settingsDepth + 2;
-  m_publishedByText = AltText(LocalTextManager::GetUIText("_PUBLISHED_BY_"), d, engine::Color::white(), ByLabelScale() * fs);
+  m_publishedByText = AltText(LocalTextManager::GetUIText("_PUBLISHED_BY_"), d, kCreditInk, ByLabelScale() * fs);
   m_publishedByText->setParentUIObject(m_popUpFrame);
   m_publishedByText->positionFromTop(0.25f, -0.25f);
   FrontEndUI::Name(m_publishedByText, "SettingsGUIManager.m_publishedByText");
@@ -175,7 +186,7 @@ void SettingsGUIManager::InitInfoMenu() {
   m_publisherText->setParentUIObject(m_publishedByText);
   m_publisherText->positionFromTop(1.3f, 0.0f);
   FrontEndUI::Name(m_publisherText, "SettingsGUIManager.m_publisherText");
-  m_developedByText = AltText(LocalTextManager::GetUIText("_DEVELOPED_BY_"), d, engine::Color::white(), ByLabelScale() * fs);
+  m_developedByText = AltText(LocalTextManager::GetUIText("_DEVELOPED_BY_"), d, kCreditInk, ByLabelScale() * fs);
   m_developedByText->setParentUIObject(m_popUpFrame);
   m_developedByText->positionFromTop(0.25f, 0.25f);
   FrontEndUI::Name(m_developedByText, "SettingsGUIManager.m_developedByText");
@@ -183,10 +194,8 @@ void SettingsGUIManager::InitInfoMenu() {
   m_developerText->setParentUIObject(m_developedByText);
   m_developerText->positionFromTop(1.3f, -0.02f);
   FrontEndUI::Name(m_developerText, "SettingsGUIManager.m_developerText");
-  m_versionText = FrontEndUI::AltFont()->addTextInstance(kVersion, 0, 0, f * small * fs, d, engine::Color::white(),
+  m_versionText = FrontEndUI::AltFont()->addTextInstance(kVersion, 0, 0, f * small * fs, d, kCreditInk,
                                                          UITextAlignMode::Center, UITextVerticalAlignMode::Bottom);
-  m_versionText->setParentUIObject(m_developedByText);
-  m_versionText->positionCenter();
   FrontEndUI::Name(m_versionText, "SettingsGUIManager.m_versionText");
   UIToolkit* hud = FrontEndUI::Hud();
   m_developerLogo = hud->addSprite("KestwynLogoSmall.png", 0, 0, d);
@@ -199,10 +208,14 @@ void SettingsGUIManager::InitInfoMenu() {
   m_publisherLogo->setParentUIObject(m_developerLogo);
   m_publisherLogo->positionFromCenter(0.0f, -1.9f);
   FrontEndUI::Name(m_publisherLogo, "SettingsGUIManager.m_publisherLogo");
+  // Under the developer's logo: on the developed-by label it would cover that label.
+  m_versionText->setParentUIObject(m_developerLogo);
+  m_versionText->positionFromTop(1.5f, 0.0f);
   m_VelmoraText =
       AltText(LocalTextManager::GetUIText("_LEGAL_COPYRIGHT_"), m_settingsDepth + 3, engine::Color::black(), f * 0.35f * fs);
   m_VelmoraText->setParentUIObject(m_popUpFrame);
-  m_VelmoraText->positionFromTop(0.9f);
+  // A little higher than the frame's last tenth, so that the font credit under it clears the border.
+  m_VelmoraText->positionFromTop(0.85f);
   FrontEndUI::Name(m_VelmoraText, "SettingsGUIManager.m_VelmoraText");
   m_fontByText = FrontEndUI::MainFont()->addTextInstance(LocalTextManager::GetUIText("_FONT_BY_"), 0, 0, f * 0.2f * fs,
                                                          m_settingsDepth + 3, engine::Color::black(),
@@ -210,11 +223,29 @@ void SettingsGUIManager::InitInfoMenu() {
   m_fontByText->setParentUIObject(m_VelmoraText);
   m_fontByText->positionFromTop(1.0f, 0.0f);
   FrontEndUI::Name(m_fontByText, "SettingsGUIManager.m_fontByText");
+  FitInfoTexts();
+}
+
+void SettingsGUIManager::SetTitle(const std::string& title) {
+  m_topBarTitle->setText(title);
+  m_topBarTitle->setTextScale(m_popUpScale * 0.8f * FrontEndUI::FontScale());
+  // Between the back button and its mirror image on the right.
+  const float margin = 0.04f * m_popUpFrame->width() + m_backButton->width();
+  FrontEndUI::FitToWidth(m_topBarTitle, m_popUpFrame->width() - 2.0f * margin - 20.0f);
+  m_topBarTitle->positionFromTop(0.05f);
+}
+
+void SettingsGUIManager::FitInfoTexts() {
+  const float half = 0.4f * m_popUpFrame->width();
+  for (UITextInstance* t : {m_publishedByText, m_developedByText, m_publisherText, m_developerText})
+    FrontEndUI::FitToWidth(t, half);
+  FrontEndUI::FitToWidth(m_VelmoraText, 0.9f * m_popUpFrame->width());
+  FrontEndUI::FitToWidth(m_fontByText, 0.9f * m_popUpFrame->width());
 }
 
 void SettingsGUIManager::ShowSettingsMenu() {
   if (!m_IsBuilt) return;
-  m_topBarTitle->setText(LocalTextManager::GetUIText("_SETTINGS_TITLE_"));
+  SetTitle(LocalTextManager::GetUIText("_SETTINGS_TITLE_"));
   HideInfoElements(true);
   HidePopUpFrame(false);
   HideTopBarTitle(false);
@@ -224,7 +255,7 @@ void SettingsGUIManager::ShowSettingsMenu() {
 
 void SettingsGUIManager::ShowInfoMenu() {
   if (!m_IsBuilt) return;
-  m_topBarTitle->setText(LocalTextManager::GetUIText("_INFO_TITLE_"));
+  SetTitle(LocalTextManager::GetUIText("_INFO_TITLE_"));
   HideSettingsButtons(true);
   HidePopUpFrame(false);
   HideTopBarTitle(false);
@@ -234,7 +265,7 @@ void SettingsGUIManager::ShowInfoMenu() {
 
 void SettingsGUIManager::ShowStorageMenu() {
   if (!m_IsBuilt) return;
-  m_topBarTitle->setText(LocalTextManager::GetUIText("_STORAGE_TITLE_"));
+  SetTitle(LocalTextManager::GetUIText("_STORAGE_TITLE_"));
   HideSettingsButtons(true);
   HidePopUpFrame(false);
   HideTopBarTitle(false);
@@ -319,16 +350,18 @@ void SettingsGUIManager::RefreshInfiniteText() {
   m_infiniteText->setText(
       InfiniteCurrencyLabel(static_cast<int>(LocalTextManager::CurrentLanguageType()), PlayerData::InfiniteCurrency()));
   m_infiniteText->setTextScale(m_popUpScale * 0.7f * FrontEndUI::FontScale());
-  const float w = m_infiniteText->width(), limit = 0.9f * m_infiniteButton->width();
-  if (w > 0.0f && w > limit) m_infiniteText->setTextScale(m_infiniteText->textScale() * limit / w);
-  m_infiniteText->positionFromCenter(0.0f, 0.0f);
+  FitLabel(m_infiniteText, m_infiniteButton);
 }
 
 void SettingsGUIManager::ReloadStaticText() {
   if (!m_IsBuilt) return;
   const float fs = FrontEndUI::FontScale();
-  m_languageText->setText(LocalTextManager::GetUIText("_LANGUAGE_"));
-  m_infoButtonText->setText(LocalTextManager::GetUIText("_INFO_"));
+  for (auto [text, key] : {std::pair{m_languageText, "_LANGUAGE_"}, std::pair{m_infoButtonText, "_INFO_"}}) {
+    text->setText(LocalTextManager::GetUIText(key));
+    text->setTextScale(m_popUpScale * 0.7f * fs);
+  }
+  FitLabel(m_languageText, m_languageButton);
+  FitLabel(m_infoButtonText, m_infoButton);
   RefreshInfiniteText();
   m_publishedByText->setText(LocalTextManager::GetUIText("_PUBLISHED_BY_"));
   m_developedByText->setText(LocalTextManager::GetUIText("_DEVELOPED_BY_"));
@@ -337,6 +370,7 @@ void SettingsGUIManager::ReloadStaticText() {
   const float by = m_popUpScale * (English() ? 0.48f : 0.4f) * fs;
   m_publishedByText->setTextScale(by);
   m_developedByText->setTextScale(by);
+  FitInfoTexts();
 }
 
 void SettingsGUIManager::ChangeLanguage() {

@@ -89,6 +89,10 @@ class SettingsGUIManager : public engine::Cloneable<SettingsGUIManager> {
   void InitInfoMenu();
   UIButton* MakeTextButton(const std::string& label, UITextInstance*& text, const char* name);
   float ByLabelScale() const;
+  // The page title at its size, shrunk to fit between the back button and the far edge.
+  void SetTitle(const std::string& title);
+  // The credits shrunk to their half of the frame, the legal lines to the frame.
+  void FitInfoTexts();
 };
 
 }  // namespace game

@@ -22,6 +22,11 @@ namespace {
 engine::Singleton<ShopPlayGUIManager> s_the{"ShopPlayGUIManager"};
 using MenuState = MainMenuEventManager::MenuState;
 using Lang = LocalTextManager::ZorvinLanguages;
+// A label centred on its button, at most 80 % of its width and half its height.
+void FitLabel(UITextInstance* label, UIButton* button) {
+  FrontEndUI::FitToBox(label, 0.8f * button->width(), 0.5f * button->height());
+  label->positionCenter();
+}
 }  // namespace
 
 ShopPlayGUIManager& ShopPlayGUIManager::The() {
@@ -52,7 +57,7 @@ UITextInstance* ShopPlayGUIManager::MakeLabel(UIButton* button, const char* key,
                                                              engine::Color::white(), UITextAlignMode::Center,
                                                              UITextVerticalAlignMode::Middle);
   t->setParentUIObject(button);
-  t->positionCenter();
+  FitLabel(t, button);
   t->setZIndex(-9.0f);
   FrontEndUI::Name(t, name);
   return t;
@@ -132,11 +137,14 @@ void ShopPlayGUIManager::ReloadStaticText() {
   if (!m_IsBuilt) return;
   m_shopLabel->setText(LocalTextManager::GetUIText("_SHOP_"));
   m_playLabel->setText(LocalTextManager::GetUIText("_PLAY_AGAIN_"));
-  // A fixed scale in Russian, kept afterwards in every language.
-  if (LocalTextManager::CurrentLanguageType() == Lang::Russian) {
-    m_shopLabel->setTextScale(0.75f);
-    m_playLabel->setTextScale(0.75f);
+  // Each language's words at the bar's size, shrunk where they are longer than the button.
+  const float label = (LocalTextManager::CurrentLanguageType() == Lang::Russian ? 0.7f : 0.8f) * UIHelper::CalcFontScale();
+  for (auto [text, button] : {std::pair{m_shopLabel, m_shopBtn}, std::pair{m_playLabel, m_playBtn}}) {
+    text->setTextScale(label);
+    FitLabel(text, button);
   }
+  engine::Vector3 p = m_playLabel->localPosition();
+  m_playLabel->setLocalPosition({p.x - 2.0f, p.y, p.z});
 }
 
 }  // namespace game

@@ -144,6 +144,7 @@ TEST_F(RideShots, TheRunnerGlides) {
   GameEventManager::TriggerLaunchZorvin();
   seconds(2.5);
   ASSERT_TRUE(runner().IsInHangGlideState());
+  GameEventManager::TriggerInvincibilityOff();
   shot("HangGlide");
 }
 

@@ -108,6 +108,9 @@ TEST_F(ShopScenario, BrowsingByArrowsDragsAndFlicksWrapsAroundTheRow) {
   EXPECT_EQ(p.text("CharSelectGUIManager.m_characterNameLabel"), "Agent Quennet");
   EXPECT_TRUE(p.visible("CharSelectGUIManager.m_buyCharacterButton"));
   EXPECT_EQ(p.text("CharSelectGUIManager.m_characterTokenCost"), "25,000");
+  EXPECT_EQ(p.visibleNames("CharSelectGUIManager.m_costumes["),
+            std::vector<std::string>{"CharSelectGUIManager.m_costumes[0]"})
+      << "Quennet has one costume besides the one she wears";
   tap("CharSelectGUIManager.m_leftCharArrow");
   runFor(1.0);
   tap("CharSelectGUIManager.m_leftCharArrow");
