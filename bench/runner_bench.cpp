@@ -13,6 +13,7 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/RunnerSetup.h"
 #include "game/scenes/TrackKit.h"
+#include "tests/support/Autopilot.h"
 
 #ifndef RR_DATA_DIR
 #define RR_DATA_DIR "data"
@@ -121,23 +123,34 @@ void BM_GameplayFrame(benchmark::State& state) {
   game::GameScenes::registerAll(engine::LaunchOptions{});
   engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
   World::get().runFrame(kFrame);
+  engine::Random::setSeed(1);
   game::GamePlay::GamePlayStartNoTubeIntro();
-  long allocs = 0;
-  int frame = 0;
-  for (auto _ : state) {
-    // Invincible, the runner takes every turn and bounces off what it meets, so the run
-    // goes on for as long as the benchmark does.
-    if (frame++ % 600 == 0) game::GameEventManager::TriggerInvincibility();
-    const long a0 = g_allocations.load(std::memory_order_relaxed);
+  // The tests' autopilot plays the run through the touch input, so that it goes on for as
+  // long as the benchmark does; its own look at the track is left out of the time.
+  rrtest::Autopilot pilot({.skill = 1.0f, .seed = 1});
+  for (int i = 0; i < 600; ++i) {
+    if (!game::Runner::The()->m_invincibilityOn) game::GameEventManager::TriggerInvincibility();
+    pilot.beforeFrame();
     World::get().runFrame(kFrame);
+  }
+  long allocs = 0;
+  for (auto _ : state) {
+    pilot.beforeFrame();
+    // Invincible as well, it bounces off what the pilot misses; only a gap could end the run.
+    if (!game::Runner::The()->m_invincibilityOn) game::GameEventManager::TriggerInvincibility();
+    const long a0 = g_allocations.load(std::memory_order_relaxed);
+    const auto t0 = std::chrono::steady_clock::now();
+    World::get().runFrame(kFrame);
+    const auto t1 = std::chrono::steady_clock::now();
     allocs += g_allocations.load(std::memory_order_relaxed) - a0;
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
   if (const game::Runner* r = game::Runner::The()) state.counters["metres"] = r->m_distance;
   state.counters["in action"] =
       game::GameManager::m_currentGameplayState == game::GameManager::GameplayState::GamePlay_Action;
 }
-BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_GameplayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
 #include "game/content/MiniGameManager.h"
 #include "game/core/CacheManager.h"
 #include "game/core/GameEventManager.h"
@@ -247,6 +248,11 @@ void PlatformManager::MinusOffMaxWorldBoundary(float x, float z) {
     for (Waypoint* w : n->Value->m_Waypoints)
       if (w)
         for (auto& c : w->m_PizzaCenter) c += d;
+    // A shifted volume is where it now stands, not swept the 10000 units from where it was:
+    // swept, every obstacle ahead in the runner's lane would pass through the runner.
+    m_ShiftedColliders.clear();
+    n->Value->sceneObject().getComponentsInChildren(m_ShiftedColliders);
+    for (engine::Collider* c : m_ShiftedColliders) c->resetSweep();
   }
   AddToAllPathsXZPostions(-x, -z);
 }

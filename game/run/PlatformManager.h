@@ -10,6 +10,10 @@
 #include "game/run/PlatformSequence.h"
 #include "game/run/Waypoint.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace game {
 
 class Platform;
@@ -159,6 +163,8 @@ class PlatformManager : public engine::Cloneable<PlatformManager> {
   static void RotatePathAboutY(PlatformPath& path, float angle);
   static void RotatePathAboutX(PlatformPath& path, float angle);
   static engine::Quaternion WithoutRoll(const engine::Quaternion& q);
+  // The colliders of a piece moved by a re-centring, gathered without allocating again.
+  std::vector<engine::Collider*> m_ShiftedColliders;
 };
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "game/run/RunnerJumps.h"
 #include "game/run/RunnerLanes.h"
 #include "game/screens/run/HUDGUIManager.h"
-#include "game/screens/run/TolliverGUIManager.h"
 #include "game/screens/run/TutorialGUIManager.h"
+#include "game/screens/run/TolliverGUIManager.h"
 #include "game/ui/UIHelper.h"
 
 namespace game {

@@ -247,6 +247,8 @@ void RunnerLanes::UpdateWaypoints(Runner& r) {
   r.m_WaypointPrev = r.m_WaypointCur;
   PlatformManager* pm = PlatformManager::The();
   r.m_WaypointCur = pm ? pm->RetrieveNextWaypoint(&r, r.m_LaneDesired) : nullptr;
+  // A swipe belongs to the turn it was made at: the next turn waits for one of its own.
+  if (r.m_WaypointCur && r.m_WaypointCur->m_TurnConstrain) r.m_HasSwipedForHardTurn = false;
   if (r.m_WaypointCur && r.m_WaypointCur->m_IsLaneWidthChange) MoveRunnerToNewLaneWidth(r);
   if (r.m_WaypointPrev && r.m_WaypointCur && r.m_WaypointPrev->IsPizzaSlice()) RunnerCurves::CalcPizzaSlices(r);
   if ((r.m_invincibilityOn || r.IsInEagleState() || r.IsInCopterBoostState()) && IsWaitingForHardTurnSwipe(r))
@@ -330,10 +332,16 @@ bool RunnerLanes::IsRunnerPassedNextWaypointLocalZ(const Runner& r, Lane lane) {
 }
 
 // The headings are compared on the ground: the runner keeps itself upright, so on a ramp its
-// forward never matches the pitched lane's and the turn would never end.
+// forward never matches the pitched lane's and the turn would never end. On a curved piece
+// the arc sets the heading, which matches a lane point only at the point itself: the turn is
+// over once the runner follows an arc.
 bool RunnerLanes::ShouldConstrainLaneTurn(Runner& r) {
   if (r.m_HasSwipedForHardTurn && r.m_WaypointCur) {
     if (r.m_WaypointCur->m_TurnConstrain) return true;
+    if (r.m_WaypointPrev && r.m_WaypointPrev->IsPizzaSlice()) {
+      r.m_HasSwipedForHardTurn = false;
+      return false;
+    }
     const float d = Vector3::dot(FlatDirection(r.transform().forward()),
                                  FlatDirection(LanePoint(*r.m_WaypointCur, r.m_LaneCur).forward()));
     if (!MathOps::AboutEqual(d, 1.0f)) return true;

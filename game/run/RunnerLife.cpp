@@ -90,9 +90,9 @@ void RunnerLife::GameIntro(Runner& r) {
   RunnerJumps::CalcJumpParameters(r);
   ResetEagleState(r);
   ResetCopterState(r);
+  r.m_IsDying = r.m_IsInDeathFallingState = r.m_IsBouncing = false;
   if (!PlayerData::ShouldNotShowTutorial()) TutorialGUIManager::The().CacheInstructionText("_TUTORIAL_WELCOME_");
   if (GlobalGUIManager* gui = GlobalGUIManager::The()) gui->ShowHUDOnGameIntro();
-  r.m_IsDying = r.m_IsInDeathFallingState = r.m_IsBouncing = false;
   TubeIntro::StartTubeIntro(r);
 }
 

@@ -58,8 +58,8 @@ TEST_F(RunFlow, AWholeRunFromThePlayButtonToTheEndOfRunMenuAndBack) {
   ASSERT_NE(gm().g_MusicSource, nullptr);
   EXPECT_TRUE(gm().g_MusicSource->Source()->isPaused());
   EXPECT_TRUE(loopPlaying("06_Tube_zorvin_tubeswoosh_01"));
-  // The commander's tip ends the intro (twelve seconds at most); the tube lets the runner out.
-  for (int i = 0; i < 60 * 16 && state() == State::GamePlay_Intro; ++i) step();
+  // The end of the commander's tube-intro tip, or the intro's time limit, lets the runner out.
+  for (int i = 0; i < 60 * 13 && state() == State::GamePlay_Intro; ++i) step();
   EXPECT_EQ(state(), State::GamePlay_Action);
   EXPECT_FALSE(loopPlaying("06_Tube_zorvin_tubeswoosh_01"));
   EXPECT_TRUE(gm().g_MusicSource->Source()->isPlaying());

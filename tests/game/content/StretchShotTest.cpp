@@ -21,6 +21,7 @@
 #include "game/content/PowerUp.h"
 #include "game/content/RunnerQuery.h"
 #include "game/content/TokenGroup.h"
+#include "game/content/TreeFallTrigger.h"
 #include "game/core/CacheManager.h"
 #include "game/run/Platform.h"
 #include "game/scenes/GameScenes.h"
@@ -159,12 +160,19 @@ TEST_F(StretchShots, Rooftop) {
   tokens("LineShort", 0, 20);
   obstacle("RoofBox", -1, 70);
   tokens("ArcOverBox", -1, 8);
-  obstacle("Klankbot", 1, 90);
+  obstacle("Klankbot", 1, 55);
   powerUp("Magnet", 0, 110);
   obstacle("PipeHigh", 0, 170);
   obstacle("WaterTower", -1, 200);
-  tokens("LineLong", 1, 150);
+  tokens("LineLong", 1, 165);
   obstacle("RoofBillboard", 0, 400);
+  // A crate hangs from its hoist over the left lane; a tree has fallen across the right one.
+  obstacle("TopplingCrates", -1, 135);
+  auto* tree = game::Obstacle::SpawnInOneLane(tmpl<game::Obstacle>("FallingTree"), at(125), 19.5f, 1, 0.0f, 0.0f);
+  ASSERT_NE(tree, nullptr);
+  frames(2);
+  static_cast<game::TreeFallTrigger*>(tree)->TriggerFallAnim();
+  frames(60);
   shot("Rooftop");
 }
 

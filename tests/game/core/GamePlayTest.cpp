@@ -5,7 +5,7 @@
 #include "game/run/ZorvinCamera.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
-#include "game/screens/run/TolliverGUIManager.h"
+#include "game/screens/run/TolliverTalkingHandler.h"
 #include "tests/game/core/FlowFixture.h"
 
 namespace {
@@ -32,10 +32,11 @@ class GamePlayTest : public rrtest::FlowTest {
 };
 
 TEST_F(GamePlayTest, APlayFromTheMainMenuRunsTheTubeIntroAndCutsItAtTwelveSeconds) {
+  // The commander's tube-intro tip would end the intro when it ends; without him only the
+  // time limit does.
+  game::MainMenuEventManager::StartTolliverTalking.unsubscribe(game::TolliverTalkingHandler::The(),
+                                                               &game::TolliverTalkingHandler::HandleStartTolliverTalking);
   game::MainMenuEventManager::TriggerFinishedCapsuleEndAnims();
-  // The commander's tip would end the intro when typed; left waiting to be dismissed, only
-  // the twelve-second cut ends it.
-  game::TolliverGUIManager::The().m_TalkBoxWaitForCancel = true;
   EXPECT_FALSE(GamePlay::ms_ShouldSkipTubeIntro);
   EXPECT_EQ(state(), State::GamePlay_Intro);
   EXPECT_TRUE(runner().m_IsTubeIntroStarted);

@@ -53,6 +53,7 @@ struct RunTally {
   std::set<std::string> pieces;  // templates the runner moved onto
   int continues = 0, continueFedoras = 0, deaths = 0;
   int mostMetres = 0;  // a bounce or a continue runs the metres back; the all-time count keeps the most
+  bool glided = false, eagleRidden = false;
 };
 
 // Rides on every counting volume of the obstacle templates and hears the same contacts.
@@ -232,6 +233,33 @@ class WholeRunTest : public FlowTest {
     step();
     tally.stretches.insert(game::MiniGameManager::RetrieveMiniGameCur());
     tally.mostMetres = std::max(tally.mostMetres, game::PlayerData::RoundMeters());
+    if (game::Runner* r = game::Runner::The()) {
+      tally.glided = tally.glided || r->IsInHangGlideState();
+      tally.eagleRidden = tally.eagleRidden || r->IsInEagleState();
+    }
+  }
+
+  // What the runner died on, for the log: the deadly volumes around it and their pieces.
+  void describeDeath() {
+    auto* pm = game::PlatformManager::The();
+    const engine::Vector3 p = runner().transform().position();
+    std::printf("died at %.0f m on", runner().m_distance);
+    std::vector<game::ObstacleHitTrigger*> ts;
+    for (size_t i = 0; pm && i < pm->sceneObject().childCount(); ++i) {
+      ts.clear();
+      engine::SceneObject& piece = *pm->sceneObject().child(i);
+      piece.getComponentsInChildren(ts);
+      for (auto* t : ts) {
+        auto* c = t->sceneObject().getComponent<engine::Collider>();
+        if (!c) continue;
+        const engine::Bounds b = c->bounds();
+        if (((b.min + b.max) * 0.5f - p).magnitude() > 25.0f) continue;
+        engine::Transform* owner = t->sceneObject().transform().parent();
+        std::printf(" %s (%s)", owner ? owner->sceneObject().name().c_str() : "-",
+                    game::Platform::TemplateName(piece).c_str());
+      }
+    }
+    std::printf("\n");
   }
 
   // Starts a run from the front end's play path without the tube intro.
@@ -260,6 +288,7 @@ class WholeRunTest : public FlowTest {
           seeker.beforeFrame(pilot, runner());
           frame();
         }
+        if (runner().IsInDeathState() || state() == State::GameOver_ContinueMenu) describeDeath();
       }
       for (int i = 0; i < 60 * 120 && state() != State::GameOver_ContinueMenu; ++i) frame();
       ASSERT_EQ(state(), State::GameOver_ContinueMenu) << "the runner never met its end";
@@ -278,9 +307,9 @@ class WholeRunTest : public FlowTest {
     for (int i = 0; i < 60 * 10 && state() != State::GameRestart_Menu; ++i) frame();
     ASSERT_EQ(state(), State::GameRestart_Menu) << "the continue countdown did not end the run";
     std::printf("played %.0f s, %.0f m, %d seeks; tokens %d fedoras %d multipliers %d invincibility %d magnets %d "
-                "feathers %d\n",
+                "feathers %d; glided %d, eagle %d\n",
                 played / 60.0, runner().m_distance, seeker.seeks, tally.tokens, tally.fedoras, tally.multipliers,
-                tally.invincibility, tally.magnets, tally.feathers);
+                tally.invincibility, tally.magnets, tally.feathers, tally.glided, tally.eagleRidden);
     playedSeconds = played / 60.0;
   }
 

@@ -170,44 +170,69 @@ TEST_F(RunnerRun, HardTurnsAndBothSidesOfAForkAreTakenBySwipe) {
   }
 }
 
-// A turn whose new path starts with a ramp: the runner stays upright on the pitched lanes, so
-// the turn ends once its heading on the ground is the lane's; lane swipes work again on the
-// ramp, and the next turn waits for a swipe of its own instead of being run into.
-TEST_F(RunnerRun, AfterATurnOntoARampTheNextTurnWaitsForItsOwnSwipe) {
+// A turn whose new path starts with a ramp or a curve, then a second turn. The runner stays
+// upright on a ramp and follows the arc's tangent on a curve, so its heading never matches
+// the lane points' exactly there: the first turn must end all the same, lane swipes work
+// again, and the second turn waits for a swipe of its own instead of being run into.
+TEST_F(RunnerRun, AfterATurnOntoARampOrACurveTheNextTurnWaitsForItsOwnSwipe) {
   auto turn = [](const char* name, const char* type, const char* side, const char* link) {
     return std::string(R"({"name": ")") + name + R"(", "type": ")" + type + R"(", "length": 125, "laneWidth": 19.5,
       "waypoints": [{"z": -22, "turn": ")" + side + R"("}], "links": [")" + link + R"("],
       "deadly": [{"center": [0, 10, 36], "size": [80, 24, 6], "response": "Collide", "tag": "brick"}]})";
   };
-  for (int pitch : {-8, 8}) {
-    SCOPED_TRACE(pitch);
+  const struct {
+    const char* name;
+    std::string shape;
+    bool laneChange;  // uphill, the next lane point stands over 2 units above and bounces it back
+  } between[] = {
+      {"ramp down", R"("type": "Ramp", "pitch": 8, "waypoints": [{"z": 0, "rampStart": true}, {"z": 31.25}, {"z": 62.5}, {"z": 93.75}])", true},
+      {"ramp up", R"("type": "Ramp", "pitch": -8, "waypoints": [{"z": 0, "rampStart": true}, {"z": 31.25}, {"z": 62.5}, {"z": 93.75}])", false},
+      {"curve left", R"("type": "PizzaSlice", "yaw": -20, "curve": "Left", "waypoints": [{"z": 0}, {"z": 34.9}, {"z": 69.8}, {"z": 104.7}, {"z": 139.6}])", true},
+      {"curve right", R"("type": "PizzaSlice", "yaw": 20, "curve": "Right", "waypoints": [{"z": 0}, {"z": 34.9}, {"z": 69.8}, {"z": 104.7}, {"z": 139.6}])", true}};
+  for (const auto& b : between) {
+    SCOPED_TRACE(b.name);
     restartWorld();
-    const std::string ramp = R"({"name": "Ramp", "type": "Ramp", "length": 125, "laneWidth": 19.5, "pitch": )" +
-                             std::to_string(pitch) + R"(, "waypoints": [{"z": 0, "rampStart": true}, {"z": 31.25},
-      {"z": 62.5}, {"z": 93.75}], "links": ["TurnB"]})";
-    startRun(Table("Start", FlatPiece("Start", R"("TurnA")") + "," + turn("TurnA", "HardLeft", "Left", "Ramp") + "," +
-                                ramp + "," + turn("TurnB", "HardRight", "Right", "Roof") + "," +
+    const std::string middle = R"({"name": "Middle", "length": 125, "laneWidth": 19.5, "links": ["TurnB"], )" + b.shape + "}";
+    startRun(Table("Start", FlatPiece("Start", R"("TurnA")") + "," + turn("TurnA", "HardLeft", "Left", "Middle") + "," +
+                                middle + "," + turn("TurnB", "HardLeft", "Left", "Roof") + "," +
                                 FlatPiece("Roof", R"("Roof")")));
     ASSERT_TRUE(runUntil([&] { return game::RunnerLanes::IsWaitingForHardTurnSwipe(*runner); }, 300));
     swipe(Dir::Left);
-    auto onRamp = [&] {
+    auto onMiddle = [&] {
       const game::Waypoint* w = runner->m_WaypointCur;
-      return w && w->sceneObject().parent()->name() == "Ramp" && w->sceneObject().name() == "Waypoint2";
+      return w && w->sceneObject().parent()->name() == "Middle" && w->sceneObject().name() == "Waypoint2";
     };
-    ASSERT_TRUE(runUntil(onRamp, 300));
-    EXPECT_FALSE(runner->m_HasSwipedForHardTurn) << "the first turn is over on the ramp";
+    ASSERT_TRUE(runUntil(onMiddle, 300));
+    EXPECT_FALSE(runner->m_HasSwipedForHardTurn) << "the first turn is over";
     swipe(Dir::Right);
-    // (Uphill, the next lane point stands over 2 units above the runner and bounces it back.)
-    if (pitch > 0) {
-      EXPECT_TRUE(runner->m_IsDoingLaneChange) << "a lane swipe down the ramp is taken";
+    if (b.laneChange) {
+      EXPECT_TRUE(runner->m_IsDoingLaneChange) << "a lane swipe is taken";
     }
     ASSERT_TRUE(runUntil([&] { return game::RunnerLanes::IsWaitingForHardTurnSwipe(*runner); }, 300))
         << "the second turn waits for its swipe";
-    swipe(Dir::Right);
+    swipe(Dir::Left);
     runFor(2.0);
     EXPECT_EQ(state(), State::GamePlay_Action) << "the second turn was taken, not its wall";
-    EXPECT_NEAR(runner->transform().forward().z, 1.0f, 1e-3f);
+    EXPECT_LT(runner->transform().forward().z, -0.9f) << "two left turns: heading back";
   }
+}
+
+// The world is moved under the runner as when it is brought back past the boundary: the wall
+// ahead moves with its piece and must not sweep the way from its old place through the runner.
+TEST_F(RunnerRun, BringingTheWorldBackPassesNoObstacleThroughTheRunner) {
+  startRun(Table("Start", FlatPiece("Start", R"("Wall")") + "," + FlatPiece("Wall", R"("Roof")", kWall) + "," +
+                              FlatPiece("Roof", R"("Roof")")));
+  step(30);
+  ASSERT_LT(pos().z, 125.0f) << "the wall is still ahead";
+  // The runner's own step at the boundary, by a shift that leaves it short of the next one.
+  runner->transform().setPosition(pos() + engine::Vector3{0.0f, 0.0f, 9000.0f});
+  runner->m_collider->resetSweep();
+  pm->MinusOffMaxWorldBoundary(0.0f, -9000.0f);
+  step(3);
+  EXPECT_FALSE(runner->m_IsDying);
+  EXPECT_EQ(state(), State::GamePlay_Action);
+  ASSERT_TRUE(runUntil([&] { return runner->m_IsDying; }, 300)) << "the wall still stands where it should";
+  EXPECT_NEAR(pos().z, 9000.0f + 125.0f + 60.0f - 3.0f - 1.5f, 2.0f);
 }
 
 TEST_F(RunnerRun, OnACurvedPieceTheRunnerKeepsToTheArcAndLeavesItTurned) {
