@@ -25,6 +25,7 @@
 #include "game/run/PlatformManager.h"
 #include "game/run/Runner.h"
 #include "game/scenes/TrackKit.h"
+#include "game/scenes/TrackScene.h"
 
 #include "bench/CountingAllocator.h"
 
@@ -48,7 +49,9 @@ struct Track {
     kit = game::TrackKit::BuildFromResources();
     SceneObject::create("GameManager").addComponent<game::GameManager>();
     SceneObject::create("TimerManager").addComponent<game::TimerManager>();
-    SceneObject::create("CacheManager").addComponent<game::CacheManager>();
+    // The pool holds the copies the game makes up front.
+    SceneObject::create("CacheManager").addComponent<game::CacheManager>().m_CacheGroups.push_back(
+        game::TrackScene::PoolGroup(kit));
     pm = &SceneObject::create("PlatformManager").addComponent<game::PlatformManager>();
     pm->m_PlatformCount = kit.platformCount;
     pm->m_RecycleOffset = kit.recycleOffset;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -10,11 +12,20 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/run/CharacterModels.h"
+#include "game/run/PlayableCharacterChooser.h"
 #include "game/ui/LegacyGUITexture.h"
 
 namespace game {
 
 namespace {
+
+// The capsule's two front doors slide apart sideways; closed they meet in the middle.
+constexpr float kDoorClosedX = 2.3f;
+constexpr float kDoorOpenX = 7.0f;
+constexpr float kDoorY = 5.5f;
+constexpr float kDoorZ = 4.6f;
+constexpr float kRoofY = 11.4f;
 
 int NamedLayer(const char* name) {
   int layer = engine::LayerMask::nameToLayer(name);
@@ -34,28 +45,67 @@ engine::SceneObject& Part(engine::SceneObject& parent, const char* name, std::sh
   return o;
 }
 
-// A capsule: a base, a glass-coloured shell and the character standing in it.
-void Capsule(engine::SceneObject& row, int i, const engine::Color& body) {
-  engine::SceneObject& c = engine::SceneObject::create("Capsule" + std::to_string(i), &row);
+std::string Key(float t, float x, float y, float z) {
+  return "[" + std::to_string(t) + ", " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + "]";
+}
+
+// Both doors from `from` to `to` (their distance from the middle), and the roof from `roofFrom`
+// to `roofTo`, over `seconds`.
+std::shared_ptr<engine::AnimationClip> Clip(const char* name, float seconds, bool loop, float from, float to,
+                                            float roofFrom, float roofTo) {
+  auto door = [&](const char* path, float side) {
+    return std::string(R"({"path": ")") + path + R"(", "property": "position", "interpolation": "smooth", "keys": [)" +
+           Key(0, side * from, kDoorY, kDoorZ) + ", " + Key(seconds, side * to, kDoorY, kDoorZ) + "]}";
+  };
+  const std::string roof = std::string(R"({"path": "Roof", "property": "position", "interpolation": "smooth", "keys": [)") +
+                           Key(0, 0, roofFrom, 0) + ", " + Key(seconds, 0, roofTo, 0) + "]}";
+  const std::string text = R"({"length": )" + std::to_string(seconds) + R"(, "wrapMode": ")" + (loop ? "Loop" : "Once") +
+                           R"(", "curves": [)" + door("LeftDoor", -1) + ", " + door("RightDoor", 1) + ", " + roof + "]}";
+  return engine::AnimationClip::parse(text, name, "the menu stage");
+}
+
+// The capsule's clips: idle with the doors open, the doors closing and opening for a
+// costume change, and the exit of a run start (the roof lifts).
+void AddClips(engine::SceneObject& capsule, PlayableCharacterChooser& chooser) {
+  auto& anim = capsule.addComponent<engine::Animation>();
+  anim.setPlayAutomatically(false);
+  struct Row {
+    const char* name;
+    float seconds;
+    bool loop;
+    float from, to, roofFrom, roofTo;
+  };
+  for (const Row& r : {Row{"CapsuleLoop", 2.0f, true, kDoorOpenX, kDoorOpenX, kRoofY, kRoofY},
+                       Row{"CapsuleCloseDoors", 0.5f, false, kDoorOpenX, kDoorClosedX, kRoofY, kRoofY},
+                       Row{"CapsuleOpenDoors", 0.5f, false, kDoorClosedX, kDoorOpenX, kRoofY, kRoofY},
+                       Row{"CapsuleEnd", 0.8f, false, kDoorOpenX, kDoorOpenX, kRoofY, kRoofY + 4.0f}})
+    if (auto clip = Clip(r.name, r.seconds, r.loop, r.from, r.to, r.roofFrom, r.roofTo)) anim.addClip(clip, r.name);
+  chooser.m_CapsuleAnim = &anim;
+}
+
+// A capsule for character i: a base, a roof, a back wall and two doors, with the
+// character's costume model borrowed into it when the row is shown.
+void Capsule(engine::SceneObject& row, int i) {
+  PlayableCharacterChooser& chooser = CharacterModels::BuildCapsule(i, &row);
+  engine::SceneObject& c = chooser.sceneObject();
   c.setLayer(FrontEndStage::MenuLayer());
   c.transform().setLocalPosition({-FrontEndStage::kSpacing * static_cast<float>(i), 0, 0});
-  Part(c, "Base", engine::MeshBuilder::cylinder(5.0f, 1.0f, 24), {0.25f, 0.28f, 0.34f, 1}, {0, -0.5f, 0});
-  Part(c, "Roof", engine::MeshBuilder::cylinder(5.0f, 0.8f, 24), {0.25f, 0.28f, 0.34f, 1}, {0, 11.4f, 0});
-  Part(c, "Back", engine::MeshBuilder::box({9.0f, 11.0f, 0.4f}), {0.55f, 0.75f, 0.85f, 1}, {0, 5.5f, -4.2f});
-  Part(c, "Body", engine::MeshBuilder::capsule(1.4f, 7.0f, 16), body, {0, 3.5f, 0});
-  Part(c, "Head", engine::MeshBuilder::sphere(1.3f, 16, 12), {0.95f, 0.8f, 0.65f, 1}, {0, 7.9f, 0});
+  const engine::Color metal{0.25f, 0.28f, 0.34f, 1}, glass{0.55f, 0.75f, 0.85f, 1}, door{0.42f, 0.6f, 0.72f, 1};
+  Part(c, "Base", engine::MeshBuilder::cylinder(5.0f, 1.0f, 24), metal, {0, -0.5f, 0});
+  Part(c, "Roof", engine::MeshBuilder::cylinder(5.0f, 0.8f, 24), metal, {0, kRoofY, 0});
+  Part(c, "Back", engine::MeshBuilder::box({9.0f, 11.0f, 0.4f}), glass, {0, 5.5f, -4.2f});
+  Part(c, "LeftDoor", engine::MeshBuilder::box({4.6f, 11.0f, 0.3f}), door, {-kDoorOpenX, kDoorY, kDoorZ});
+  Part(c, "RightDoor", engine::MeshBuilder::box({4.6f, 11.0f, 0.3f}), door, {kDoorOpenX, kDoorY, kDoorZ});
+  AddClips(c, chooser);
 }
 
 void Row(const char* name) {
-  const engine::Color bodies[FrontEndStage::kCapsules] = {
-      {0.2f, 0.3f, 0.7f, 1}, {0.8f, 0.3f, 0.5f, 1}, {0.5f, 0.35f, 0.2f, 1}, {0.3f, 0.6f, 0.3f, 1}};
   engine::SceneObject& row = engine::SceneObject::create(name);
   row.setLayer(FrontEndStage::MenuLayer());
-  for (int i = 0; i < FrontEndStage::kCapsules; ++i) Capsule(row, i, bodies[i]);
+  for (int i = 0; i < FrontEndStage::kCapsules; ++i) Capsule(row, i);
 }
 
 }  // namespace
-
 int FrontEndStage::MenuLayer() { return NamedLayer("MenuLayer"); }
 
 void FrontEndStage::Build() {

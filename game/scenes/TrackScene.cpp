@@ -19,10 +19,12 @@ CacheManager::CacheGroup TrackScene::PoolGroup(const TrackKit::Result& kit) {
   CacheManager::CacheGroup pieces{"TrackPieces", {}};
   std::set<engine::SceneObject*> props;
   for (Platform* p : kit.pieces) {
-    // A run opens on ten start pieces; plain roofs are most of the rest.
+    // A run opens on ten start pieces; plain roofs are most of the rest. A long run now and
+    // then has as many as seven of one other kind live at once: a copy made then would be
+    // made in the middle of play.
     const bool start = p == kit.normalStart || p == kit.tutorialStart || p == kit.babyHeadStart;
     const bool common = p->m_PlatformType == Platform::PlatformType::StraightAway;
-    pieces.m_CacheTuples.push_back({&p->sceneObject(), start ? 12 : common ? 8 : 3});
+    pieces.m_CacheTuples.push_back({&p->sceneObject(), start ? 12 : common ? 10 : 8});
     for (const Scenery* s : p->m_SceneryToInstanceList) props.insert(s->m_ChooseOnePrefabList.begin(), s->m_ChooseOnePrefabList.end());
     for (engine::SceneObject* beam : {p->m_BeamHopping, p->m_BeamHoppingEmpty})
       if (beam) props.insert(beam);

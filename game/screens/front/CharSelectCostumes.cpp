@@ -10,6 +10,7 @@
 #include "game/core/GamePlay.h"
 #include "game/core/MainMenuEventManager.h"
 #include "game/progression/AllItemData.h"
+#include "game/run/PlayableCharacterChooser.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/ExternalButtonsGUIManager.h"
 #include "game/screens/front/FrontEndUI.h"
@@ -66,7 +67,25 @@ bool CharSelectGUIManager::m_canPlay() const {
   return item && item->m_owned;
 }
 
-void CharSelectGUIManager::ChooseCapsuleModel(engine::SceneObject*) {}
+PlayableCharacterChooser* CharSelectGUIManager::ChooserOf(int character, bool inGame) const {
+  const GlobalGUIManager* gui = GlobalGUIManager::The();
+  if (!gui) return nullptr;
+  return inGame ? gui->FindInGamePlayableCharacterChooser(character) : gui->FindPlayableCharacterChooser(character);
+}
+
+PlayableCharacterChooser* CharSelectGUIManager::ShownChooser() const { return ChooserOf(m_currentCharIndex, m_isInGame); }
+
+void CharSelectGUIManager::ChooseCapsuleModel(engine::SceneObject* capsule) {
+  PlayableCharacterChooser* chooser = capsule ? capsule->getComponent<PlayableCharacterChooser>() : nullptr;
+  const GlobalGUIManager* gui = GlobalGUIManager::The();
+  if (!chooser || !gui) return;
+  // Both rows hold the same characters in the same order.
+  for (const auto* row : {&gui->m_mainMenuCharacters, &gui->m_inGameMenuCharacters})
+    for (size_t i = 0; i < row->size(); ++i)
+      if ((*row)[i] == capsule)
+        if (const Capsule* c = CapsuleOf(static_cast<int>(i))) chooser->m_CurrentCostumeIndex = c->m_CurrentCostumeIndex;
+  chooser->ChooseModelFromRunnerModelChooser();
+}
 void CharSelectGUIManager::SwitchCapsuleMaterials(engine::SceneObject*, int) {}
 
 void CharSelectGUIManager::BuildCostumeColumn() {
@@ -110,7 +129,9 @@ void CharSelectGUIManager::ShowCostumes() {
   size_t b = 0;
   for (size_t i = 0; i < c->m_CostumeThumbnail.size() && b < m_costumes.size(); ++i) {
     if (static_cast<int>(i) == c->m_CurrentCostumeIndex || i >= c->m_UniqueIDs.size()) continue;
-    const std::string& frame = c->m_CostumeThumbnail[i];
+    // Thumbnails are atlas frames; a name given without its extension is the PNG.
+    std::string frame = c->m_CostumeThumbnail[i];
+    if (!menu->hasFrame(frame) && frame.find('.') == std::string::npos) frame += ".png";
     PurchasableItem* item = AllItemData::GetCharacterItemByUniqueID(c->m_UniqueIDs[i]);
     if (!item || !menu->hasFrame(frame)) continue;
     const std::string over = menu->hasFrame(OverFrame(frame)) ? OverFrame(frame) : frame;
@@ -128,6 +149,16 @@ void CharSelectGUIManager::ShowCostumes() {
 
 void CharSelectGUIManager::SetCostume(int character, int costume) {
   if (Capsule* c = CapsuleOf(character)) c->m_CurrentCostumeIndex = costume;
+  for (bool inGame : {false, true})
+    if (PlayableCharacterChooser* chooser = ChooserOf(character, inGame)) chooser->m_CurrentCostumeIndex = costume;
+}
+
+bool CharSelectGUIManager::DoorsMoving(bool closing) const {
+  const PlayableCharacterChooser* chooser = ChooserOf(m_currentCharIndex, false);
+  if (chooser && chooser->m_CapsuleAnim)
+    return closing ? chooser->IsCloseDoorAnimationPlaying() : chooser->IsOpenDoorAnimationPlaying();
+  // A capsule without clips: the doors take their usual time.
+  return engine::Time::time() < m_doorsUntil;
 }
 
 void CharSelectGUIManager::onTouchUpInsideCostume(UIButton* sender) {
@@ -142,6 +173,7 @@ void CharSelectGUIManager::onTouchUpInsideCostume(UIButton* sender) {
 
 void CharSelectGUIManager::TriggerCloseDoor() {
   m_doorsUntil = engine::Time::time() + m_DoorSeconds;
+  if (PlayableCharacterChooser* chooser = ChooserOf(m_currentCharIndex, false)) chooser->PlayCloseDoorAnimation();
   if (auto* sp = ShopPlayGUIManager::Existing()) sp->DisableButtons(true);
   if (auto* f = StoreGUIManagerPersistentElements::The()) f->DisableAllButtons(true);
   if (auto* eb = ExternalButtonsGUIManager::Existing()) eb->DisableButtons();
@@ -152,7 +184,7 @@ void CharSelectGUIManager::TriggerCloseDoor() {
 bool CharSelectGUIManager::Playing(float& until) const { return until >= 0.0f && engine::Time::time() < until; }
 
 void CharSelectGUIManager::CloseDoorCostumeState() {
-  if (Playing(m_doorsUntil)) return;
+  if (DoorsMoving(true)) return;
   if (m_autoPlay) {
     ChooseFirstOwnedCostumeCharacter();
     UpdateAllCharSelectElements();
@@ -160,12 +192,14 @@ void CharSelectGUIManager::CloseDoorCostumeState() {
   if (const GlobalGUIManager* gui = GlobalGUIManager::The())
     ChooseCapsuleModel(gui->getCharacterTransformByIndex(m_currentCharIndex));
   m_doorsUntil = engine::Time::time() + m_DoorSeconds;
+  if (PlayableCharacterChooser* chooser = ChooserOf(m_currentCharIndex, false)) chooser->PlayOpenDoorAnimation();
   m_CostumeState = &CharSelectGUIManager::OpenDoorCostumeState;
 }
 
 void CharSelectGUIManager::OpenDoorCostumeState() {
-  if (Playing(m_doorsUntil)) return;
+  if (DoorsMoving(false)) return;
   m_doorsUntil = -1.0f;
+  if (PlayableCharacterChooser* chooser = ChooserOf(m_currentCharIndex, false)) chooser->PlayIdleAnimations();
   m_CostumeState = nullptr;
   if (auto* sp = ShopPlayGUIManager::Existing()) sp->DisableButtons(false);
   if (auto* f = StoreGUIManagerPersistentElements::The()) f->DisableAllButtons(false);
@@ -240,7 +274,14 @@ void CharSelectGUIManager::PlayNow() {
   }
   m_IsWaitingOnEndCapsule = true;
   m_lastCharIndex = m_currentCharIndex;
-  m_endUntil = engine::Time::time() + m_EndSeconds;
+  // The capsule's exit clips report their end; a capsule without them takes the usual time.
+  PlayableCharacterChooser* chooser = ShownChooser();
+  if (chooser && chooser->m_CapsuleAnim) {
+    m_endUntil = -1.0f;
+    chooser->PlayEndAnimations();
+  } else {
+    m_endUntil = engine::Time::time() + m_EndSeconds;
+  }
   if (m_isMainMenu) {
     if (auto* sp = ShopPlayGUIManager::Existing()) sp->HideButtons();
     if (auto* eb = ExternalButtonsGUIManager::Existing()) eb->HideAll();
@@ -267,6 +308,7 @@ void CharSelectGUIManager::HideOffScreenCharacters() {
   if (!gm || !gm->m_IsLowEndDevice || !gui) return;
   for (size_t i = 0; i < gui->m_mainMenuCharacters.size(); ++i)
     gui->m_mainMenuCharacters[i]->setActive(static_cast<int>(i) == m_currentCharIndex);
+  if (PlayableCharacterChooser* chooser = ChooserOf(m_currentCharIndex, false)) chooser->PlayIdleAnimations();
 }
 
 }  // namespace game

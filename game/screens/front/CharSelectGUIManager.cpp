@@ -18,6 +18,7 @@
 #include "game/progression/AllItemData.h"
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
+#include "game/run/PlayableCharacterChooser.h"
 #include "game/screens/front/ExternalButtonsGUIManager.h"
 #include "game/screens/front/FrontEndUI.h"
 #include "game/screens/front/MainMenuGUIManager.h"
@@ -52,6 +53,24 @@ std::vector<CharSelectGUIManager::Capsule> StageCapsules() {
   };
   return {capsule("Zorvin", {"10123", "10127", "10131", "10132"}), capsule("Quennet", {"10124", "10128"}),
           capsule("Bodrick", {"10125", "10129"}), capsule("Gullen", {"10126", "10130"})};
+}
+
+// The costume tables of the stage's capsules; a stage without them (a test scene) gets the
+// four agents' tables.
+std::vector<CharSelectGUIManager::Capsule> CapsulesOfTheStage(const GlobalGUIManager* gui, size_t n) {
+  std::vector<CharSelectGUIManager::Capsule> out;
+  for (size_t i = 0; gui && i < n; ++i) {
+    const PlayableCharacterChooser* c = gui->FindPlayableCharacterChooser(static_cast<int>(i));
+    if (!c) return StageCapsules();
+    CharSelectGUIManager::Capsule capsule;
+    capsule.m_DisplayNames = c->m_DisplayNames;
+    capsule.m_ModelNames = c->m_ModelNames;
+    capsule.m_UniqueIDs = c->m_UniqueIDs;
+    capsule.m_CostumeThumbnail = c->m_CostumeThumbnail;
+    capsule.m_CurrentCostumeIndex = c->m_CurrentCostumeIndex;
+    out.push_back(std::move(capsule));
+  }
+  return out.empty() ? StageCapsules() : out;
 }
 
 engine::Vector3 WorldOf(engine::SceneObject* o) { return o ? o->transform().position() : engine::Vector3{}; }
@@ -90,7 +109,7 @@ void CharSelectGUIManager::Init() {
   const size_t n = gui ? gui->m_mainMenuCharacters.size() : 0;
   m_mainCharactersOrder.clear();
   for (size_t i = 0; i < n; ++i) m_mainCharactersOrder.push_back(static_cast<int>(i));
-  if (m_capsules.empty()) m_capsules = StageCapsules();
+  if (m_capsules.empty()) m_capsules = CapsulesOfTheStage(gui, n);
   m_capsules.resize(std::max(m_capsules.size(), n));
   if (!GlobalGUIManager::ScreensCanBeBuilt()) return;
   m_IsBuilt = true;

@@ -15,6 +15,7 @@ class SceneObject;
 
 namespace game {
 
+class PlayableCharacterChooser;
 class PurchasableItem;
 class UIButton;
 class UIHorizontalLayout;
@@ -164,6 +165,11 @@ class CharSelectGUIManager : public engine::Cloneable<CharSelectGUIManager> {
   Capsule* CapsuleOf(int character);
   const Capsule* CapsuleOf(int character) const;
   bool Playing(float& until) const;
+  // The capsule of a character in the main-menu or end-of-run row, and the one shown now.
+  PlayableCharacterChooser* ChooserOf(int character, bool inGame) const;
+  PlayableCharacterChooser* ShownChooser() const;
+  // The doors of the shown capsule still close (or open).
+  bool DoorsMoving(bool closing) const;
 
   engine::Vector3 m_moveStart;
   float m_moveStartTime = 0.0f;

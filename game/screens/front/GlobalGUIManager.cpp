@@ -10,6 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/PersistentObject.h"
 #include "game/core/ResourcesMonitor.h"
+#include "game/run/CharacterModels.h"
+#include "game/run/PlayableCharacterChooser.h"
 #include "game/progression/ProgressionHooks.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/ExternalButtonsGUIManager.h"
@@ -137,6 +139,12 @@ void GlobalGUIManager::onCreate() {
   hooks.showMainMenu = [] {
     if (GlobalGUIManager* g = s_the.get()) g->ShowMainMenu();
   };
+  // A run plays the costume that the character wears in its capsule.
+  hooks.characterModelName = [](int index) {
+    const GlobalGUIManager* g = s_the.get();
+    const PlayableCharacterChooser* c = g ? g->FindPlayableCharacterChooser(index) : nullptr;
+    return c ? c->FindModelName() : CharacterModels::DefaultModelName(index);
+  };
   FindToolkits();
   FindMenuStage();
   // The texts of the chosen language arrive before the root's creation ends, and with the
@@ -159,6 +167,7 @@ void GlobalGUIManager::onDestroy() {
     hooks.initAllUINow = nullptr;
     hooks.reloadAllUIText = nullptr;
     hooks.showMainMenu = nullptr;
+    hooks.characterModelName = [](int index) { return CharacterModels::DefaultModelName(index); };
   }
   s_the.release(this);
 }

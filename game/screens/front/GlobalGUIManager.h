@@ -20,6 +20,8 @@ class SceneObject;
 
 namespace game {
 
+class PlayableCharacterChooser;
+
 class LegacyGUITexture;
 class Mission;
 class PurchasableItem;
@@ -166,6 +168,10 @@ class GlobalGUIManager : public engine::Cloneable<GlobalGUIManager> {
   void HideAllCamerasButMain();
   // None when the index is past both rows' anchors.
   const CharacterSelectData* getCharacterDataByIndex(int index) const;
+  // The capsule's character and costume tables of the main-menu / end-of-run row; none
+  // when the index is not below the row's length.
+  PlayableCharacterChooser* FindPlayableCharacterChooser(int index) const;
+  PlayableCharacterChooser* FindInGamePlayableCharacterChooser(int index) const;
   engine::SceneObject* getCharacterTransformByIndex(int index) const;
   engine::SceneObject* getInGameCharacterTransformByIndex(int index) const;
   int GetTotalNumberOfCharInSelectScreen() const;

@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "game/core/GameManager.h"
 #include "game/core/LowEndMaterial.h"
+#include "game/run/PlayableCharacterChooser.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/ui/LegacyGUITexture.h"
@@ -135,6 +136,16 @@ const GlobalGUIManager::CharacterSelectData* GlobalGUIManager::getCharacterDataB
   if (IsInMainMenu() && i < m_mainMenuCharacterSelectData.size()) return &m_mainMenuCharacterSelectData[i];
   // The end-of-run row, which a scene may leave empty.
   return i < m_inGameMenuCharacterSelectData.size() ? &m_inGameMenuCharacterSelectData[i] : nullptr;
+}
+
+PlayableCharacterChooser* GlobalGUIManager::FindPlayableCharacterChooser(int index) const {
+  engine::SceneObject* capsule = getCharacterTransformByIndex(index);
+  return capsule ? capsule->getComponent<PlayableCharacterChooser>() : nullptr;
+}
+
+PlayableCharacterChooser* GlobalGUIManager::FindInGamePlayableCharacterChooser(int index) const {
+  engine::SceneObject* capsule = getInGameCharacterTransformByIndex(index);
+  return capsule ? capsule->getComponent<PlayableCharacterChooser>() : nullptr;
 }
 
 engine::SceneObject* GlobalGUIManager::getCharacterTransformByIndex(int index) const {

@@ -327,7 +327,9 @@ class WholeRunTest : public FlowTest {
     EXPECT_EQ(P::RoundScoreMultipliers(), tally.multipliers);
     EXPECT_EQ(P::RoundInvincibility(), tally.invincibility);
     EXPECT_EQ(P::RoundMagnetizers(), tally.magnets);
-    const int powerUps = tally.multipliers + tally.invincibility + tally.magnets + P::RoundEaglePowerUpCount();
+    // The eagle counts its rides on its own; the power-up counts are the other three.
+    EXPECT_EQ(P::RoundEaglePowerUpCount(), tally.feathers);
+    const int powerUps = tally.multipliers + tally.invincibility + tally.magnets;
     EXPECT_EQ(P::RoundPowerups(), powerUps);
     EXPECT_EQ(P::AllTimePowerups() - before.allPowerUps, powerUps);
     EXPECT_EQ(P::RoundJumpOverBoxesCount(), tally.passed["box"]);

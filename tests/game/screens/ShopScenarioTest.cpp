@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/GameManager.h"
 #include "game/progression/AllItemData.h"
+#include "game/run/PlayableCharacterChooser.h"
+#include "game/run/Runner.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/StoreGUIManagerShop.h"
 #include "game/screens/run/PopUpGUIManager.h"
@@ -151,8 +153,11 @@ TEST_F(ShopScenario, BrowsingByArrowsDragsAndFlicksWrapsAroundTheRow) {
 TEST_F(ShopScenario, ACostumeChangeClosesAndOpensTheDoorsWhileTheScreenWaits) {
   EXPECT_EQ(ElementProbe().image("CharSelectGUIManager.m_costumes[0]"), "ZorvinThumb2.png");
   EXPECT_TRUE(shown("CharSelectGUIManager.m_costumesLock[0]"));
+  game::PlayableCharacterChooser* capsule = gui().FindPlayableCharacterChooser(0);
+  ASSERT_NE(capsule, nullptr);
   tap("CharSelectGUIManager.m_costumes[0]");
   EXPECT_TRUE(select().IsInChangingCostumeState());
+  EXPECT_TRUE(capsule->IsCloseDoorAnimationPlaying());
   ElementProbe p;
   EXPECT_TRUE(p.find("ShopPlayGUIManager.m_playBtn")->disabled);
   EXPECT_TRUE(p.find("CharSelectGUIManager.m_costumes[1]")->disabled);
@@ -166,6 +171,25 @@ TEST_F(ShopScenario, ACostumeChangeClosesAndOpensTheDoorsWhileTheScreenWaits) {
   EXPECT_TRUE(p.visible("CharSelectGUIManager.m_buyCharacterButton"));
   EXPECT_EQ(p.image("CharSelectGUIManager.m_costumes[0]"), "ZorvinThumb1.png");
   EXPECT_FALSE(p.visible("CharSelectGUIManager.m_costumesLock[0]")) << "the owned first costume has no lock";
+  ASSERT_NE(capsule->m_CurrentRunner, nullptr);
+  EXPECT_EQ(capsule->m_CurrentRunner->name(), "ZorvinTutu") << "the capsule shows the costume chosen";
+  EXPECT_TRUE(capsule->m_CurrentRunner->activeInHierarchy());
+}
+
+TEST_F(ShopScenario, PlayStartsTheRunWithTheCharacterInTheCostumeShown) {
+  game::PurchasableItem* tutu = AllItemData::GetCharacterItemByUniqueID("10127");
+  ASSERT_NE(tutu, nullptr);
+  tutu->m_owned = true;
+  tap("CharSelectGUIManager.m_costumes[0]");
+  runFor(1.2);
+  ASSERT_TRUE(select().m_canPlay());
+  tap("ShopPlayGUIManager.m_playBtn");
+  EXPECT_TRUE(gui().FindPlayableCharacterChooser(0)->m_IsPlayingEndAnimations) << "the capsule's exit plays first";
+  runFor(3.0);
+  EXPECT_EQ(PlayerData::m_currentCharacterNameIndex, 0);
+  EXPECT_EQ(PlayerData::CurrentCharacterName(), "zorvintutu");
+  ASSERT_NE(game::Runner::The(), nullptr);
+  EXPECT_EQ(game::Runner::The()->currentRunner(), "ZorvinTutu");
 }
 
 TEST_F(ShopScenario, BuyingACharacterWith999And1000Tokens) {
