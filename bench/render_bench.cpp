@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/InstructionCount.h"
 #include "engine/app/PlatformDriver.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -19,18 +20,9 @@
 #include "tests/scenes/TestScene.h"
 #include "tests/scenes/XvfbServer.h"
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define RUNNING_ON_VALGRIND 0
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
-
 namespace {
 
 rrtest::XvfbServer* g_xvfb = nullptr;
-constexpr int kCountedFrames = 10;
 
 void BM_TestSceneFrame(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -109,17 +101,15 @@ void runScene(benchmark::State& state, const char* name, Build build) {
     driver->endFrame();
   }
   glFinish();
-  // Under `valgrind --tool=callgrind --instr-atstart=no` the instructions of kCountedFrames
-  // frames after the warm-up are counted: a figure that does not depend on the machine's load.
-  if (RUNNING_ON_VALGRIND) {
-    CALLGRIND_START_INSTRUMENTATION;
-    for (int i = 0; i < kCountedFrames; ++i) {
+  if (rrbench::underValgrind()) {
+    rrbench::startCounting();
+    for (int i = 0; i < rrbench::kCountedFrames; ++i) {
       driver->pollEvents();
       world.runFrame(driver->frameDelta());
       driver->endFrame();
     }
     glFinish();
-    CALLGRIND_STOP_INSTRUMENTATION;
+    rrbench::stopCounting();
   }
   for (auto _ : state) {
     driver->pollEvents();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/InstructionCount.h"
 #include "engine/app/PlatformDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -156,6 +157,16 @@ void BM_GameplayView(benchmark::State& state) {
   // Run ahead so that the view has turns, forks and gaps in it.
   for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) world.runFrame(1.0 / 60.0);
   glFinish();
+  if (rrbench::underValgrind()) {
+    rrbench::startCounting();
+    for (int i = 0; i < rrbench::kCountedFrames; ++i) {
+      driver->pollEvents();
+      world.runFrame(1.0 / 60.0);
+      driver->endFrame();
+    }
+    glFinish();
+    rrbench::stopCounting();
+  }
   for (auto _ : state) {
     driver->pollEvents();
     world.runFrame(1.0 / 60.0);

@@ -159,21 +159,29 @@ const Model::Built& Model::built(std::string_view palette) const {
     int slot = 0;
     while (slot < static_cast<int>(p.keys.size()) && p.keys[static_cast<size_t>(slot)] != key) ++slot;
     if (slot == static_cast<int>(p.keys.size())) p.keys.push_back(key);
-    p.geometry.addPart(part, at.q, at.t, c, slot);
     p.parts.push_back({&part, at, c, slot});
   }
+  // Opaque boxes of one mesh hide its faces that lie against or inside them.
+  auto fill = [](ModelGeometry& g, const std::vector<Pending::Placed>& parts, auto&& keep) {
+    for (const auto& placed : parts)
+      if (keep(placed) && placed.part->shape == ModelShape::Box && placed.color.a >= 0.999f)
+        g.addHider(placed.at.q, placed.at.t, placed.part->size);
+    for (const auto& placed : parts)
+      if (keep(placed)) g.addPart(*placed.part, placed.at.q, placed.at.t, placed.color, placed.slot);
+  };
   for (auto& [host, p] : pending) {
+    fill(p.geometry, p.parts, [](const Pending::Placed&) { return true; });
     if (p.geometry.empty()) continue;
     Built::Host h;
     h.mesh = p.geometry.build();
     // The far mesh leaves out parts under a twentieth of the mesh's size.
     const float size = (h.mesh->boundsMax() - h.mesh->boundsMin()).magnitude();
     ModelGeometry far;
-    for (const auto& placed : p.parts) {
+    fill(far, p.parts, [size](const Pending::Placed& placed) {
       const Vector3 s = placed.part->size;
       const float extent = placed.part->shape == ModelShape::Arc ? size : std::max({s.x, s.y, s.z});
-      if (extent >= size * 0.05f) far.addPart(*placed.part, placed.at.q, placed.at.t, placed.color, placed.slot);
-    }
+      return extent >= size * 0.05f;
+    });
     auto tris = [](const Mesh& m) {
       size_t n = 0;
       for (int k = 0; k < m.subMeshCount(); ++k) n += m.triangles(k).size() / 3;

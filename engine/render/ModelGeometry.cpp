@@ -17,6 +17,7 @@ void ModelGeometry::addTriangle(const Vector3& a, const Vector3& b, const Vector
   const float len = n.magnitude();
   if (len < 1e-9f) return;  // collapsed at a pole
   n = n / len;
+  if (hidden(a, b, c, n)) return;
   if (slots_.size() <= static_cast<size_t>(slot)) slots_.resize(static_cast<size_t>(slot) + 1);
   auto& idx = slots_[static_cast<size_t>(slot)];
   const Vector3 p[3] = {a, b, c};
@@ -37,6 +38,30 @@ void ModelGeometry::addTriangle(const Vector3& a, const Vector3& b, const Vector
     }
     idx.push_back(it->second);
   }
+}
+
+void ModelGeometry::addHider(const Quaternion& rotation, const Vector3& position, const Vector3& size) {
+  if (size.x <= 0 || size.y <= 0 || size.z <= 0) return;
+  hiders_.push_back({Quaternion::inverse(rotation), position, size * 0.5f});
+}
+
+bool ModelGeometry::hidden(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& normal) const {
+  // The corners are nudged off the front by more than the slack of the inside test, so that a
+  // box's own faces (and a face flush with the outside of another) stay.
+  constexpr float kNudge = 4e-3f, kSlack = 1e-3f;
+  const Vector3 corners[3] = {a + normal * kNudge, b + normal * kNudge, c + normal * kNudge};
+  for (const Hider& h : hiders_) {
+    bool inside = true;
+    for (const Vector3& p : corners) {
+      const Vector3 l = h.inverse * (p - h.position);
+      if (std::fabs(l.x) > h.half.x + kSlack || std::fabs(l.y) > h.half.y + kSlack || std::fabs(l.z) > h.half.z + kSlack) {
+        inside = false;
+        break;
+      }
+    }
+    if (inside) return true;
+  }
+  return false;
 }
 
 size_t ModelGeometry::KeyHash::operator()(const Key& k) const {

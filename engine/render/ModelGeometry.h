@@ -24,6 +24,11 @@ class ModelGeometry {
   // to the submesh `slot`.
   void addPart(const ModelPart& part, const Quaternion& rotation, const Vector3& position, const Color& color,
                int slot);
+  // A solid box (`size`, placed like a part) that hides what lies against or inside it: a
+  // triangle whose front side is wholly inside a hider is left out, as no view from outside
+  // the box can see it (a roof's body under its deck, a window band's back on its wall).
+  // Hiders apply to the parts added after them.
+  void addHider(const Quaternion& rotation, const Vector3& position, const Vector3& size);
   bool empty() const { return positions_.empty(); }
   size_t vertexCount() const { return positions_.size(); }
   // The mesh, with one submesh per slot up to the highest used.
@@ -33,6 +38,13 @@ class ModelGeometry {
   void addTriangle(const Vector3& a, const Vector3& b, const Vector3& c, Vector2 ta, Vector2 tb, Vector2 tc,
                    const Color& color, int slot);
   void addArc(const ModelPart& part, const Quaternion& rotation, const Vector3& position, const Color& color, int slot);
+  bool hidden(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& normal) const;
+
+  struct Hider {
+    Quaternion inverse;
+    Vector3 position, half;
+  };
+  std::vector<Hider> hiders_;
 
   struct Key {
     std::array<int32_t, 12> v;

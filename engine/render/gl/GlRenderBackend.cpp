@@ -113,14 +113,16 @@ void main() {
 }
 )";
 
-// The sky: one triangle over the whole viewport at the far plane, drawn after the opaque
-// things so that only the pixels they leave are shaded.
+// The sky: the part of the viewport above the horizon (a fan of up to five corners at the far
+// plane), drawn after the opaque things so that only the pixels they leave are shaded. Below
+// the horizon the sky is the horizon colour, which the pass clears to.
 const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInvViewProj;
 uniform vec3 uEye;
+uniform vec2 uCorner[5];
 noperspective out vec3 vDir;
 void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec2 p = uCorner[gl_VertexID];
   vec4 w = uInvViewProj * vec4(p, 1.0, 1.0);
   vDir = w.xyz / w.w - uEye;
   gl_Position = vec4(p, 1.0, 1.0);
@@ -265,6 +267,9 @@ class GlRenderBackend final : public RenderBackend {
       GLbitfield bits = GL_DEPTH_BUFFER_BIT;
       if (p.clear == ClearFlags::SolidColor) {
         glClearColor(p.background.r, p.background.g, p.background.b, p.background.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+      } else if (p.clear == ClearFlags::Sky) {
+        glClearColor(p.skyHorizon.r, p.skyHorizon.g, p.skyHorizon.b, 1.0f);
         bits |= GL_COLOR_BUFFER_BIT;
       }
       glClear(bits);
@@ -421,15 +426,45 @@ class GlRenderBackend final : public RenderBackend {
     sky_.top = glGetUniformLocation(sky_.id, "uTop");
     sky_.horizon = glGetUniformLocation(sky_.id, "uHorizon");
     sky_.topSine = glGetUniformLocation(sky_.id, "uTopSine");
+    sky_.corner = glGetUniformLocation(sky_.id, "uCorner");
     return true;
   }
 
-  // Fills what the opaque draws left of this pass with the sky gradient.
+  // Fills what the opaque draws left of this pass above the horizon with the sky gradient.
   void drawSky() {
     skyPending_ = false;
+    const Matrix4x4 inv = (pass_.projection * pass_.view).inverse();
+    // A far-plane point (x, y) of the viewport is above the eye where h(x, y) > 0: the world
+    // height over the eye's, times the (positive) homogeneous w. h is linear, so the region is
+    // the viewport square cut by a line.
+    auto h = [&](float x, float y) {
+      const float wy = inv(1, 0) * x + inv(1, 1) * y + inv(1, 2) + inv(1, 3);
+      const float ww = inv(3, 0) * x + inv(3, 1) * y + inv(3, 2) + inv(3, 3);
+      return wy - pass_.eye.y * ww;
+    };
+    const float square[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    float corners[10];
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+      const float* a = square[i];
+      const float* b = square[(i + 1) % 4];
+      const float ha = h(a[0], a[1]), hb = h(b[0], b[1]);
+      if (ha >= 0) {
+        corners[2 * n] = a[0];
+        corners[2 * n + 1] = a[1];
+        ++n;
+      }
+      if ((ha >= 0) != (hb >= 0)) {
+        const float t = ha / (ha - hb);
+        corners[2 * n] = a[0] + (b[0] - a[0]) * t;
+        corners[2 * n + 1] = a[1] + (b[1] - a[1]) * t;
+        ++n;
+      }
+    }
+    if (n < 3) return;  // looking down: no sky in view
     glUseProgram(sky_.id);
     current_ = nullptr;
-    const Matrix4x4 inv = (pass_.projection * pass_.view).inverse();
+    glUniform2fv(sky_.corner, n, corners);
     glUniformMatrix4fv(sky_.invViewProj, 1, GL_FALSE, inv.data());
     glUniform3f(sky_.eye, pass_.eye.x, pass_.eye.y, pass_.eye.z);
     glUniform3f(sky_.top, pass_.skyTop.r, pass_.skyTop.g, pass_.skyTop.b);
@@ -441,7 +476,7 @@ class GlRenderBackend final : public RenderBackend {
     glDepthFunc(GL_LEQUAL);
     setDepthWrite(false);
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, n);
     glBindVertexArray(0);
   }
 
@@ -507,7 +542,7 @@ class GlRenderBackend final : public RenderBackend {
   };
   struct SkyProgram {
     GLuint id = 0;
-    GLint invViewProj = -1, eye = -1, top = -1, horizon = -1, topSine = -1;
+    GLint invViewProj = -1, eye = -1, top = -1, horizon = -1, topSine = -1, corner = -1;
   };
 
   // The variant for `key` (textured * 16 + lit * 8 + fog * 2 + cutoff), built on first use.

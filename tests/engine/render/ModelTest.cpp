@@ -120,7 +120,7 @@ TEST_F(ModelTest, StaticPartsMergePerMaterialAndJointsBecomeNamedObjects) {
   ASSERT_NE(merged, nullptr);
   EXPECT_EQ(merged->sharedMesh()->subMeshCount(), 1);
   EXPECT_EQ(merged->sharedMaterials().size(), 1u);
-  EXPECT_EQ(merged->sharedMesh()->triangles(0).size() / 3, 24u);  // two boxes
+  EXPECT_EQ(merged->sharedMesh()->triangles(0).size() / 3, 22u);  // two boxes, less the stand's foot on the deck
   EXPECT_EQ(root.transform().find("deck"), nullptr);             // static parts have no objects
 
   // The lamp is its own object below the root (its static parents are folded into its place);
@@ -208,6 +208,36 @@ TEST_F(ModelTest, CopiesShareMeshesAndMaterials) {
   }
   EXPECT_FALSE(a.isLive());
   EXPECT_TRUE(cloned->sceneObject().isLive());
+}
+
+TEST_F(ModelTest, FacesAgainstOrInsideAnotherBoxAreLeftOut) {
+  struct Case {
+    const char* what;
+    const char* parts;
+    size_t triangles;
+  };
+  const Case cases[] = {
+      {"apart", R"({"name":"a","shape":"box","size":[2,2,2]},{"name":"b","shape":"box","size":[2,2,2],"position":[5,0,0]})", 24},
+      {"a body's top under a wider deck",
+       R"({"name":"deck","shape":"box","size":[10,2,10],"position":[0,-1,0]},
+          {"name":"body","shape":"box","size":[8,20,8],"position":[0,-12,0]})", 22},
+      {"flush neighbours", R"({"name":"a","shape":"box","size":[2,2,2]},{"name":"b","shape":"box","size":[2,2,2],"position":[2,0,0]})", 20},
+      {"a box inside another", R"({"name":"a","shape":"box","size":[4,4,4]},{"name":"b","shape":"box","size":[1,1,1],"rotation":[0,30,0]})", 12},
+      {"a turned box only touching at an edge",
+       R"({"name":"a","shape":"box","size":[2,2,2]},{"name":"b","shape":"box","size":[2,2,2],"position":[2.5,0,0],"rotation":[0,45,0]})", 24},
+      {"a box inside a see-through one",
+       R"({"name":"a","shape":"box","size":[4,4,4],"color":"#ffffff80"},{"name":"b","shape":"box","size":[1,1,1]})", 24},
+      {"a part of its own", R"({"name":"a","shape":"box","size":[4,4,4]},{"name":"b","shape":"box","size":[1,1,1],"static":false})", 24},
+  };
+  for (const Case& c : cases) {
+    auto model = Model::fromText(std::string(R"({"name":"M","parts":[)") + c.parts + "]}", "M.json");
+    size_t n = 0;
+    std::vector<MeshRenderer*> rs;
+    model->instantiate(nullptr).getComponentsInChildren(rs, true);
+    for (MeshRenderer* r : rs)
+      for (int k = 0; k < r->sharedMesh()->subMeshCount(); ++k) n += r->sharedMesh()->triangles(k).size() / 3;
+    EXPECT_EQ(n, c.triangles) << c.what;
+  }
 }
 
 TEST_F(ModelTest, FarAwayASharedMeshWithoutTheSmallPartsIsDrawn) {

@@ -31,6 +31,9 @@
 // The GL driver keeps allocations to the end of the process; they are not leaks of ours.
 #define RR_LSAN_DISABLE() __lsan_disable()
 #define RR_LSAN_ENABLE() __lsan_enable()
+// The driver's thread-local blocks (in libraries it loads itself) can leave the sanitizer's
+// view of dynamic TLS with a bogus range, and the leak check at exit then crashes reading it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #else
 #define RR_LSAN_DISABLE()
 #define RR_LSAN_ENABLE()
