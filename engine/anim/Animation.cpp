@@ -192,8 +192,14 @@ AnimationState* Animation::makeCopy(const AnimationState& src) {
     states_.push_back(std::make_unique<AnimationState>(std::string(), nullptr));
     copy = states_.back().get();
   }
-  *copy = AnimationState(src.name_ + kQueuedSuffix, src.clip_);
-  copy->sourceName_ = src.name_;
+  // A recycled copy keeps its strings' storage, so that queueing again allocates nothing.
+  std::string name = std::move(copy->name_);
+  std::string source = std::move(copy->sourceName_);
+  name.assign(src.name_).append(kQueuedSuffix);
+  source.assign(src.name_);
+  *copy = AnimationState(std::string(), src.clip_);
+  copy->name_ = std::move(name);
+  copy->sourceName_ = std::move(source);
   copy->speed_ = src.speed_;
   copy->wrap_ = src.wrap_;
   copy->layer_ = src.layer_;
@@ -263,11 +269,8 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::advance(float dt) {
-  struct Ended {
-    AnimationState* state;
-    float time, weight;
-  };
-  std::vector<Ended> ended;
+  std::vector<Ended>& ended = ended_;
+  ended.clear();
 
   // 1-2. Time, fades and the ends of Once states.
   for (auto& sp : states_) {
@@ -300,7 +303,8 @@ void Animation::advance(float dt) {
 
   // 3. Queued copies whose turn has come: in queue order, each starts when nothing
   // plays on its layer (a copy that starts keeps the later ones of its layer waiting).
-  std::vector<AnimationState*> waiting;
+  std::vector<AnimationState*>& waiting = waiting_;
+  waiting.clear();
   for (auto& sp : states_)
     if (sp->waiting_ && !sp->retired_) waiting.push_back(sp.get());
   std::sort(waiting.begin(), waiting.end(),

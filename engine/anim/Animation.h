@@ -110,6 +110,13 @@ class Animation : public Cloneable<Animation> {
   void logUnknown(std::string_view name) const;
 
   std::vector<std::unique_ptr<AnimationState>> states_;
+  // advance's working lists, kept so that a steady frame allocates nothing.
+  struct Ended {
+    AnimationState* state;
+    float time, weight;
+  };
+  std::vector<Ended> ended_;
+  std::vector<AnimationState*> waiting_;
   std::shared_ptr<AnimationClip> clip_;
   bool playAutomatically_ = true;
   bool startedOnce_ = false;

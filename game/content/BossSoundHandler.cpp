@@ -1,5 +1,7 @@
 #include "game/content/BossSoundHandler.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/content/BossCalls.h"
@@ -63,6 +65,12 @@ void ShotEnd(const ShotClips* c) {
 
 std::string BossSoundHandler::Numbered(const std::string& stem, int count) {
   return stem + std::to_string(engine::Random::range(1, count + 1));
+}
+
+std::vector<std::string> BossSoundHandler::AllNumbered(const std::string& stem, int count) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= std::max(1, count); ++i) out.push_back(stem + std::to_string(i));
+  return out;
 }
 
 void BossSoundHandler::onCreate() { Subscribe(true); }
@@ -166,10 +174,13 @@ void BossSoundHandler::BossTargetInvisibleListener(KrellanCruiser::WeaponType w)
   Play(A::BOSSARMSEXTEND);
 }
 
+// The names are made once: hits land in the middle of a fight frame.
 void BossSoundHandler::DamageBossListener(MiniGameManager::BossType bossType, float) {
   if (bossType != MiniGameManager::BossType::KrellanCruiser) return;
-  Play(Numbered(A::BOSSHIT, A::NUMBERBOSSHIT));
-  Play(A::BOSSFOLDER + Numbered(A::BOSSHITSOUNDEFFECT, A::NUMBERBOSSHITSOUNDEFFECT));
+  static const std::vector<std::string> lines = AllNumbered(A::BOSSHIT, A::NUMBERBOSSHIT);
+  static const std::vector<std::string> effects = AllNumbered(A::BOSSFOLDER + A::BOSSHITSOUNDEFFECT, A::NUMBERBOSSHITSOUNDEFFECT);
+  Play(lines[static_cast<size_t>(engine::Random::range(0, static_cast<int>(lines.size())))]);
+  Play(effects[static_cast<size_t>(engine::Random::range(0, static_cast<int>(effects.size())))]);
 }
 
 void BossSoundHandler::BossDeadListener(MiniGameManager::BossType bossType) {

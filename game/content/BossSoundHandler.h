@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/content/KrellanCruiser.h"
@@ -23,6 +24,8 @@ class BossSoundHandler : public engine::Cloneable<BossSoundHandler> {
 
   // `stem` followed by a number drawn from 1 to `count`.
   static std::string Numbered(const std::string& stem, int count);
+  // Every numbered variant, "stem1" to "stem<count>".
+  static std::vector<std::string> AllNumbered(const std::string& stem, int count);
 
  protected:
   void onCreate() override;

@@ -56,6 +56,8 @@ class KrellanCruiser : public engine::Cloneable<KrellanCruiser, PathStateMachine
   bool IsActive() const { return m_BossPhase != BossPhase::None; }
   bool IsInExitState() const { return m_ExitState != nullptr; }
   bool IsInTargetMode() const;
+  // A lane attack is charging or firing (its hit zones may stay on a little longer).
+  bool IsInAttackMode() const;
   BossPhase Phase() const { return m_BossPhase; }
   int SequencePassedCount() const { return m_SequencePassedCount; }
   float Health() const { return m_Health; }
@@ -152,7 +154,6 @@ class KrellanCruiser : public engine::Cloneable<KrellanCruiser, PathStateMachine
   void IdleToExit();
 
   // Attacks, weapons, target and health.
-  bool IsInAttackMode() const;
   void SpawnParticles();
   void AttackStreamsColliderDisableAll();
   void SetDeathEffects(bool on);

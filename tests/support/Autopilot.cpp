@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "game/content/KrellanCruiser.h"
 #include "game/content/ObstacleHitTrigger.h"
 #include "game/core/GameManager.h"
 #include "game/run/PlatformManager.h"
@@ -153,8 +154,48 @@ void Autopilot::beforeFrame() {
   if (!r || game::GameManager::m_currentGameplayState != game::GameManager::GameplayState::GamePlay_Action ||
       game::GameManager::m_isPaused || r->IsInDeathState())
     return;
-  const Move m = decide(*r);
+  reversed_ = r->m_reverseControls;
+  Move m = decideInBossFight(*r);
+  if (m == Move::None) m = decide(*r);
+  if (m == Move::None && (r->m_TutorialState == game::Runner::TutorialState::PauseWaitForFire ||
+                          (r->m_canAttack && !r->m_IsShooting)))
+    m = Move::Tap;
   if (m != Move::None) start(m);
+}
+
+namespace {
+// The lanes the cruiser's chosen attack hits, as bits L=1, M=2, R=4.
+int AttackedLanes(game::KrellanCruiser::Attacks a) {
+  using A = game::KrellanCruiser::Attacks;
+  switch (a) {
+    case A::AttackL: return 1;
+    case A::AttackM: return 2;
+    case A::AttackR: return 4;
+    case A::AttackLM: return 3;
+    case A::AttackLR: return 5;
+    case A::AttackMR: return 6;
+    case A::None: break;
+  }
+  return 0;
+}
+}  // namespace
+
+// A lane attack under way: out of its lanes, to the nearest one it spares.
+Autopilot::Move Autopilot::decideInBossFight(game::Runner& r) {
+  const game::KrellanCruiser* boss = game::KrellanCruiser::The();
+  if (!boss || !boss->IsActive() || r.m_IsDoingLaneChange) return Move::None;
+  if (!boss->IsInAttackMode() && !boss->AreCollidersEnabled()) return Move::None;
+  const int hit = AttackedLanes(boss->AttackChosen());
+  const int cur = LaneIndex(r.m_LaneDesired);
+  if (!hit || cur < 0 || cur > 2 || !(hit & (1 << cur))) return Move::None;
+  for (int step : {1, 2})
+    for (int dir : {-1, 1}) {
+      const int lane = cur + dir * step;
+      if (lane < 0 || lane > 2 || (hit & (1 << lane))) continue;
+      ++stats_.dodges;
+      return dir < 0 ? Move::Left : Move::Right;
+    }
+  return Move::None;
 }
 
 Autopilot::Move Autopilot::decide(game::Runner& r) {
@@ -272,6 +313,7 @@ void Autopilot::start(Move move) {
     case Move::Slide: ++stats_.slides; break;
     case Move::Left:
     case Move::Right: ++stats_.laneChanges; break;
+    case Move::Tap: ++stats_.shots; break;
     case Move::None: return;
   }
   gesture_ = move;
@@ -283,13 +325,28 @@ void Autopilot::continueGesture() {
   const float w = static_cast<float>(engine::Screen::width());
   const float h = static_cast<float>(engine::Screen::height());
   const engine::Vector2 centre{w * 0.5f, h * 0.5f};
+  // While a boss attacks from behind, left and right are swapped.
+  Move g = gesture_;
+  if (reversed_ && g == Move::Left) g = Move::Right;
+  else if (reversed_ && g == Move::Right) g = Move::Left;
+  if (g == Move::Tap) {
+    if (gestureFrame_++ == 0) {
+      engine::Input::injectTouchDown(kFinger, centre);
+    } else {
+      engine::Input::injectTouchUp(kFinger, centre);
+      gesture_ = Move::None;
+      cooldown_ = 1;
+    }
+    return;
+  }
   if (settings_.input == Input::Keys) {
     engine::KeyCode k = engine::KeyCode::None;
-    switch (gesture_) {
+    switch (g) {
       case Move::Left: k = engine::KeyCode::LeftArrow; break;
       case Move::Right: k = engine::KeyCode::RightArrow; break;
       case Move::Jump: k = engine::KeyCode::UpArrow; break;
       case Move::Slide: k = engine::KeyCode::DownArrow; break;
+      case Move::Tap:
       case Move::None: break;
     }
     engine::Input::injectKey(k, gestureFrame_ == 0);
@@ -302,11 +359,12 @@ void Autopilot::continueGesture() {
   // Half an inch of travel: well past the recogniser's dead zone at any resolution.
   const float travel = 0.5f * game::RunnerControls::InputDpiOrDefault();
   engine::Vector2 d;
-  switch (gesture_) {
+  switch (g) {
     case Move::Left: d = {-travel, 0.0f}; break;
     case Move::Right: d = {travel, 0.0f}; break;
     case Move::Jump: d = {0.0f, travel}; break;
     case Move::Slide: d = {0.0f, -travel}; break;
+    case Move::Tap:
     case Move::None: break;
   }
   switch (gestureFrame_++) {

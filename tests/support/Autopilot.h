@@ -21,6 +21,9 @@ namespace rrtest {
 //     step();                // runs the frame
 //   }
 //
+// In boss fights it also keeps out of the lanes a lane attack is about to hit, taps to shoot
+// while a gun is drawn, and taps through a waiting fire tutorial.
+//
 // `skill` runs from 0 (never reacts: the first obstacle or turn ends the run) to 1 (reacts
 // to everything in time). In between, each obstacle and each turn is missed with probability
 // 1 - skill, drawn from the pilot's own random source so the game's stays untouched.
@@ -33,7 +36,7 @@ class Autopilot {
     uint32_t seed = 1;
   };
   struct Stats {
-    int jumps = 0, slides = 0, laneChanges = 0, turns = 0, missed = 0;
+    int jumps = 0, slides = 0, laneChanges = 0, turns = 0, missed = 0, shots = 0, dodges = 0;
   };
 
   Autopilot();
@@ -45,10 +48,11 @@ class Autopilot {
   const Stats& stats() const { return stats_; }
 
  private:
-  enum class Move { None, Left, Right, Jump, Slide };
+  enum class Move { None, Left, Right, Jump, Slide, Tap };
   void continueGesture();
   void start(Move move);
   Move decide(game::Runner& r);
+  Move decideInBossFight(game::Runner& r);
   bool skip(const void* thing);
 
   Settings settings_;
@@ -58,6 +62,7 @@ class Autopilot {
   Move gesture_ = Move::None;
   int gestureFrame_ = 0;
   int cooldown_ = 0;
+  bool reversed_ = false;
 };
 
 }  // namespace rrtest

@@ -9,6 +9,8 @@
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/FrontEndUI.h"
 #include "game/screens/front/GlobalGUIManager.h"
+#include "game/screens/run/PauseGUIManager.h"
+#include "game/screens/run/TutorialGUIManager.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UIText.h"
@@ -122,6 +124,9 @@ void ShopPlayGUIManager::OnPlayBtnTouchUpInside(UIButton*) {
   } else if (gui && gui->IsInPauseMenu()) {
     MainMenuEventManager::TriggerGoToNextMenu(MenuState::Game_HUD);
     GameEventManager::TriggerGameUnPause();
+    // The pause hid a tutorial prompt that the runner still waits on: bring it back.
+    TutorialGUIManager::The().ShowAllAfterPauseResume();
+    PauseGUIManager::The().HideAll();
     gui->HideInGameMenu();
     HideButtons();
   }

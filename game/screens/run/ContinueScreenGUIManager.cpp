@@ -103,6 +103,12 @@ void ContinueScreenGUIManager::Init() {
     K::SetParent(m_timerBg, m_timer);
     m_timerBg->positionCenter();
   }
+  K::Name("ContinueScreenGUIManager", {{m_popUpWindow, "m_popUpWindow"},
+          {m_continueMessage, "m_continueMessage"},
+          {m_continueCostText, "m_continueCostText"},
+          {m_speedupButton, "m_speedupButton"},
+          {m_timer, "m_timer"},
+          {m_timerBg, "m_timerBg"}});
   UpdateCostInt();
   HideAll();
 }

@@ -200,6 +200,8 @@ void GlobalGUIManager::MoveToMissionsAndHighScores() {
 
 void GlobalGUIManager::ShowInGameMenuElements() {
   m_currentMenuState = MenuState::InGame_Score_Menu;
+  // The missions have slid off the screen; hidden, none of their parts can linger.
+  MissionsGUIManager::The().HideAll();
   HighScoreGUIManager::The().ShowHighScoresInGameMenu();
   TolliverGUIManager::The().EnableTolliverButton();
 }

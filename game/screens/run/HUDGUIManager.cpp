@@ -69,6 +69,27 @@ void HUDGUIManager::Init() {
     m_jumpStartButton->onTouchUpInside.subscribe(this, &HUDGUIManager::OnTouchUpInsideJumpStartButton);
   }
   BuildOpponentMarker();
+  K::Name("HUDGUIManager", {{m_pauseButton, "m_pauseButton"},
+          {m_pauseButtonTexture, "m_pauseButtonTexture"},
+          {m_tokenIcon, "m_tokenIcon"},
+          {m_scoreFrame, "m_scoreFrame"},
+          {m_bossHealthFrame, "m_bossHealthFrame"},
+          {m_bossHealthFaceVosk, "m_bossHealthFaceVosk"},
+          {m_bossHealthFacePuffel, "m_bossHealthFacePuffel"},
+          {m_bossHealthBar, "m_bossHealthBar"},
+          {m_scoreText, "m_scoreText"},
+          {m_multiplierLabel, "m_multiplierLabel"},
+          {m_tokenText, "m_tokenText"},
+          {m_highScoreCrown, "m_highScoreCrown"},
+          {m_notificationFrame, "m_notificationFrame"},
+          {m_notificationText, "m_notificationText"},
+          {m_fireWeaponIcon, "m_fireWeaponIcon"},
+          {m_electricWeaponIcon, "m_electricWeaponIcon"},
+          {m_waterWeaponIcon, "m_waterWeaponIcon"},
+          {m_pinWeaponIcon, "m_pinWeaponIcon"},
+          {m_lockIcon, "m_lockIcon"},
+          {m_jumpStartButton, "m_jumpStartButton"},
+          {m_FBPhotoFrame, "m_FBPhotoFrame"}});
   HideAll();
   m_queuedNotifications.clear();
 }

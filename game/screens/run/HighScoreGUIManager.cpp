@@ -105,6 +105,8 @@ void HighScoreGUIManager::Init() {
     if (row.m_number) row.m_number->pixelsFromLeft(5);
     if (row.m_name) row.m_name->pixelsFromLeft(65);
     if (row.m_score) row.m_score->pixelsFromRight(14);
+    K::Name("HighScoreGUIManager.m_highScoreElements[" + std::to_string(i) + "]",
+            {{row.m_number, "m_number"}, {row.m_name, "m_name"}, {row.m_score, "m_score"}});
     m_highScoreScroll->addChild(row.m_btn);
     m_totalHeight += row.m_btn->height();
     m_highScoreElements.push_back(row);
@@ -123,6 +125,7 @@ void HighScoreGUIManager::Init() {
     m_scrollbar->setValue(0.01f);
     m_scrollbar->positionFromLeft(0.019f);
   }
+  K::Name("HighScoreGUIManager", {{m_highScoreScrollFrame, "m_highScoreScrollFrame"}, {m_scrollbar, "m_scrollbar"}});
   HideHighScores();
 }
 

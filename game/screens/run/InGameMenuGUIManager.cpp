@@ -99,6 +99,14 @@ void InGameMenuGUIManager::Init() {
     K::SetParent(m_totalMeters, m_scoreLabel);
     m_totalMeters->positionFromTopLeft(English() ? -1.0f : -1.15f, -0.1f);
   }
+  K::Name("InGameMenuGUIManager", {{m_scoreLabel, "m_scoreLabel"},
+          {m_multiplierCircle, "m_multiplierCircle"},
+          {m_scoreMultiplier, "m_scoreMultiplier"},
+          {m_finalScore, "m_finalScore"},
+          {m_tokenSprite, "m_tokenSprite"},
+          {m_tokenMultiplier, "m_tokenMultiplier"},
+          {m_tokenScore, "m_tokenScore"},
+          {m_totalMeters, "m_totalMeters"}});
   HideScoreElements();
 }
 

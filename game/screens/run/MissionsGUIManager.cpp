@@ -76,6 +76,14 @@ void MissionsGUIManager::Init() {
   PersistentObject::Keep(&sceneObject());
   CreateMissionsGUI();
   CreateMissionLevelGUI();
+  K::Name("MissionsGUIManager", {{m_missionsFrame, "m_missionsFrame"},
+          {m_missionsLabel, "m_missionsLabel"},
+          {m_noMissionText, "m_noMissionText"},
+          {m_tapInstructions, "m_tapInstructions"},
+          {m_levelFrame, "m_levelFrame"},
+          {m_levelTitle, "m_levelTitle"},
+          {m_multiplierIcon, "m_multiplierIcon"},
+          {m_equalScoreMultText, "m_equalScoreMultText"}});
   HideMissions();
   HideLevel();
 }
@@ -161,6 +169,9 @@ void MissionsGUIManager::CreateMissionElements() {
     e.m_badge = K::Sprite(menu, "Badge.png", d + 1);
     K::SetScale(e.m_badge, badgeScale);
     if (e.m_frameBtn && m_missionLayout) m_missionLayout->addChild(e.m_frameBtn);
+    K::Name("MissionsGUIManager.m_missionElements[" + std::to_string(i) + "]",
+            {{e.m_frameBtn, "m_frameBtn"}, {e.m_desc, "m_desc"}, {e.m_doneCheckMark, "m_doneCheckMark"},
+             {e.m_badge, "m_badge"}, {e.m_flashBtn, "m_flashBtn"}});
   }
 }
 

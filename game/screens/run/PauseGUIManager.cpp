@@ -44,6 +44,8 @@ void PauseGUIManager::Init() {
     m_homeButton->positionFromTopLeft(0.01f, 0.017f);
     m_homeButton->onTouchUpInside.subscribe(this, &PauseGUIManager::onTouchUpInsideHomeButton);
   }
+  K::Name("PauseGUIManager", {{m_pauseTitle, "m_pauseTitle"},
+          {m_homeButton, "m_homeButton"}});
   HideAll();
 }
 

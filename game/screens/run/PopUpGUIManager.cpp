@@ -63,8 +63,12 @@ void PopUpGUIManager::onDestroy() { s_the.release(this); }
 bool PopUpGUIManager::isAPopupActive() const { return K::IsShown(m_popUpWindow); }
 
 void PopUpGUIManager::SetFactor(UITextInstance* text, float factor) {
-  if (text) text->setTextScale(factor * m_windowScale);
+  if (text) text->setTextScale(TextScale(factor));
 }
+
+// The dialog's factors are relative to the screens' font scale, as every other screen's text
+// sizes are: without it the dialog's lines are too small to read on a phone.
+float PopUpGUIManager::TextScale(float factor) const { return factor * m_windowScale * UIHelper::CalcFontScale(); }
 
 void PopUpGUIManager::Init() {
   if (m_IsInited) return;
@@ -107,7 +111,7 @@ void PopUpGUIManager::Init() {
 
   auto text = [&](UIText* font, const std::string& s, float factor, const engine::Color& c, UITextAlignMode a,
                   UIObject* parent, UITextVerticalAlignMode v = UITextVerticalAlignMode::Top) {
-    UITextInstance* t = K::Text(font, s, d, factor * m_windowScale, c, a, v);
+    UITextInstance* t = K::Text(font, s, d, TextScale(factor), c, a, v);
     K::SetParent(t, parent);
     return t;
   };
@@ -169,6 +173,19 @@ void PopUpGUIManager::Init() {
   m_tokenPackTitle = text(main, "Default Token Pack Title", 0.45f, white, centre, m_popUpWindow);
   m_tokenPackSubTitle = text(alt, "TokenPackSubtitle", 0.32f, white, centre, m_popUpWindow);
   m_tokenPackPrice = text(main, "???", 0.3f, white, centre, m_popUpWindow);
+  K::Name("PopUpGUIManager", {{m_greyOutBG, "m_greyOutBG"},
+          {m_popUpWindow, "m_popUpWindow"},
+          {m_OKButton, "m_OKButton"},
+          {m_CancelButton, "m_CancelButton"},
+          {m_CheckMarkButton, "m_CheckMarkButton"},
+          {m_missionTitle, "m_missionTitle"},
+          {m_DefaultTitle, "m_DefaultTitle"},
+          {m_DefaultSubTitle, "m_DefaultSubTitle"},
+          {m_DefaultBodyText, "m_DefaultBodyText"},
+          {m_DefaultCostText, "m_DefaultCostText"},
+          {m_notEnoughTokensTitle, "m_notEnoughTokensTitle"},
+          {m_alternateCantConnectTxt, "m_alternateCantConnectTxt"},
+          {m_alternateCantConnectTitle, "m_alternateCantConnectTitle"}});
   HideAll();
 }
 
@@ -333,6 +350,12 @@ void PopUpGUIManager::ShowNeedMoreTokensPopUp(const std::string&, int itemTokenC
   else if (itemFedoraCost > 0) title = "_NEED_MORE_FEDORAS_", image = "FedoraSale";
   if (title) {
     K::SetText(m_notEnoughTokensTitle, Ui(title));
+    // A long title (Japanese, Russian) would run under the close button in the corner.
+    if (m_notEnoughTokensTitle && m_popUpWindow) {
+      SetFactor(m_notEnoughTokensTitle, 0.45f);
+      const float limit = 0.72f * m_popUpWindow->width(), w = m_notEnoughTokensTitle->width();
+      if (w > limit) m_notEnoughTokensTitle->setTextScale(m_notEnoughTokensTitle->textScale() * limit / w);
+    }
     if (m_OKButton) {
       m_OKButton->setSpriteImage(std::string(image) + "Button.png");
       m_OKButton->SetHighlightedImage(std::string(image) + "ButtonOver.png");

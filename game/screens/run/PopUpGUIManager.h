@@ -20,6 +20,9 @@ class UITextInstance;
 // texts and button set, and the latest call wins.
 class PopUpGUIManager : public engine::Cloneable<PopUpGUIManager> {
  public:
+  // A text's scale for a factor of the dialog's tables: the factor, the window's scale and
+  // the screens' font scale.
+  float TextScale(float factor) const;
   // What a button hands its callback: the button's user data (the mission of the mission
   // dialogs, else whatever it last held).
   using PopUpCallback = std::function<void(const std::any&)>;

@@ -1,6 +1,7 @@
 #include "game/screens/run/ScreenKit.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "game/core/GameManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/ui/UIButton.h"
@@ -80,6 +81,11 @@ void ScreenKit::SetText(UITextInstance* text, const std::string& value) {
 }
 
 std::string ScreenKit::TextOf(const UITextInstance* text) { return text ? text->text() : std::string(); }
+
+void ScreenKit::Name(const std::string& screen, std::initializer_list<std::pair<UIObject*, const char*>> fields) {
+  for (const auto& [element, field] : fields)
+    if (element && element->client()) element->client()->setName(screen + "." + field);
+}
 
 void ScreenKit::PlayClip(const std::string& clip) {
   if (GameManager* gm = GameManager::The()) gm->PlayClip(clip);

@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/math/Color.h"
 #include "game/ui/UIText.h"
@@ -44,6 +46,8 @@ class ScreenKit {
   // The text, when the element exists.
   static void SetText(UITextInstance* text, const std::string& value);
   static std::string TextOf(const UITextInstance* text);
+  // Names elements' scene objects "<screen>.<field>" (tests and tools find them so).
+  static void Name(const std::string& screen, std::initializer_list<std::pair<UIObject*, const char*>> fields);
   // Plays a button sound through the game manager.
   static void PlayClip(const std::string& clip);
 };

@@ -87,6 +87,11 @@ void TolliverGUIManager::Init() {
     m_storyBox->positionFromTop(0.0f);
     K::Resize(m_storyBox);
   }
+  K::Name("TolliverGUIManager", {{m_tvMonitor, "m_tvMonitor"},
+          {m_tolliverButton, "m_tolliverButton"},
+          {m_tolliverHead, "m_tolliverHead"},
+          {m_storyBox, "m_storyBox"},
+          {m_dialogueText, "m_dialogueText"}});
   HideTolliverMonitor();
   HideDialogueText();
 }

@@ -64,6 +64,8 @@ void TutorialGUIManager::Init() {
   m_instructionText = K::Text(K::Font(), "Default Instruction Text!", m_tutorialDepth, 0.6f, engine::Color::white(),
                               UITextAlignMode::Center);
   if (m_instructionText) m_instructionText->positionFromTop(0.2f);
+  K::Name("TutorialGUIManager", {{m_handTouch, "m_handTouch"},
+          {m_instructionText, "m_instructionText"}});
   HideAll();
 }
 

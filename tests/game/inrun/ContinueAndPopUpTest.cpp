@@ -119,7 +119,7 @@ TEST_F(PopUpTest, TheSkipPriceShrinksWithItsLength) {
     mission.m_skipTokenCost = c.cost;
     popUp().ShowBuyMissionPopUp(&mission, {}, {});
     EXPECT_EQ(text(popUp().m_DefaultCostText), c.shown);
-    EXPECT_NEAR(popUp().m_DefaultCostText->textScale(), c.factor * popUp().m_popUpWindow->scale().x, 1e-4f) << c.cost;
+    EXPECT_NEAR(popUp().m_DefaultCostText->textScale(), popUp().TextScale(c.factor), 1e-4f) << c.cost;
     EXPECT_FALSE(shown(popUp().m_OKButton)) << "the buttons wait for the fades";
     runFor(0.55);
     EXPECT_TRUE(shown(popUp().m_OKButton) && shown(popUp().m_CancelButton));

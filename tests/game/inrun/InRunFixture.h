@@ -6,6 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "game/core/GamePlay.h"
+#include "game/progression/AllItemData.h"
+#include "game/progression/AllLevelData.h"
+#include "game/progression/AllMissionData.h"
+#include "game/progression/LocalTextManager.h"
+#include "game/progression/PlayerData.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
 #include "game/screens/run/MissionsGUIManager.h"
@@ -24,6 +29,7 @@ class InRunTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
+    resetProgression();
     useGameResources();
     engine::Screen::setSize(540, 960);
     loadGameplay();
@@ -31,6 +37,14 @@ class InRunTest : public FlowTest {
   void TearDown() override {
     FlowTest::TearDown();
     game::TolliverGUIManager::ResetStatics();
+    resetProgression();
+  }
+  // Missions, levels, catalogue and texts are class-wide: each test starts from a fresh profile.
+  static void resetProgression() {
+    game::AllItemData::Reset();
+    game::AllMissionData::Reset();
+    game::AllLevelData::Reset();
+    game::LocalTextManager::Reset();
   }
   static game::GlobalGUIManager& gui() { return *game::GlobalGUIManager::The(); }
   static game::HUDGUIManager& hud() { return game::HUDGUIManager::The(); }
@@ -54,8 +68,10 @@ class InRunTest : public FlowTest {
     step();
     step();
   }
-  // A run that starts at once, without the tube intro, as from the end-of-run menu.
+  // A run that starts at once, without the tube intro, as from the end-of-run menu, past the
+  // first run's tutorial (whose prompts would otherwise come and go during the test).
   void startRun() {
+    game::PlayerData::ShouldNotShowTutorial(true);
     game::GamePlay::ms_ShouldSkipTubeIntro = true;
     game::GamePlay::GamePlayStartNoTubeIntro();
     step();

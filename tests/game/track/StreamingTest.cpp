@@ -32,12 +32,24 @@ TEST_F(StreamingTest, TwentyKilometresStreamInOrderWithinThePool) {
   const float unitsFor20km = 20000.0f / 0.15f;
   float travelled = 0.0f;
   size_t maxLive = 0;
+  std::vector<std::string> aheadErrors;
   while (travelled < unitsFor20km) {
     const engine::Vector3 before = runnerObj->transform().position();
     const Waypoint* aim = target;
     const engine::Vector3 aimBefore = aim ? aim->transform().position() : engine::Vector3{};
     const int recentresBefore = recentres;
+    const size_t passedBefore = passed.size();
     run(7.0f);
+    for (size_t i = std::max<size_t>(passedBefore, 1); i < passed.size(); ++i) {
+      const engine::Transform& a = passed[i - 1]->transform();
+      const engine::Transform& b = passed[i]->transform();
+      // (Across a fork the stand-in may run on to the first waypoint of the side it picks.)
+      const engine::Vector3 d = b.position() - a.position();
+      if (d.magnitude() < 200.0f && engine::Vector3::dot(d, a.forward()) <= 0.0f && aheadErrors.size() < 5)
+        aheadErrors.push_back(passed[i]->sceneObject().parent()->name() + "/" + passed[i]->sceneObject().name() +
+                              " lies behind " + passed[i - 1]->sceneObject().parent()->name() + "/" +
+                              passed[i - 1]->sceneObject().name());
+    }
     if (recentres != recentresBefore && aim == target && aim) {
       // The runner and its waypoint moved together: no jump in the path.
       const engine::Vector3 rel0 = aimBefore - before;
@@ -56,8 +68,10 @@ TEST_F(StreamingTest, TwentyKilometresStreamInOrderWithinThePool) {
   EXPECT_GT(forksTaken, 3);
   for (PT k : {PT::HardLeft, PT::HardRight, PT::LeftAndRight, PT::Gap, PT::Ramp, PT::PizzaSlice, PT::BeamHopping})
     EXPECT_TRUE(kinds.count(k)) << Platform::TypeName(k);
-  // Waypoints come in running order: each one lies ahead of the one before, never behind.
+  // Waypoints come in running order: each one lies ahead of the one before, never behind,
+  // also where a turn's waypoint follows the last one of a curve.
   for (size_t i = 1; i < passed.size(); ++i) ASSERT_NE(passed[i], passed[i - 1]);
+  ASSERT_EQ(aheadErrors.size(), 0u) << aheadErrors.front();
   size_t grown = 0;
   for (const auto& [key, copies] : pool->m_CachedObjects)
     if (copies.size() > poolAfterWarmUp[key] + 4) ++grown;

@@ -1,0 +1,109 @@
+// The autopilot plays a run through the real sequencing of stretches until it has met the
+// bosses: the start triggers on their pieces begin the fights, it keeps out of the lane
+// attacks, shoots the targets when they open and runs on after each fight.
+//
+// Disabled for now, for a reason outside the fights: on today's track kit the autopilot
+// finds no obstacle ahead (its threat list stays empty) and the runner dies at the first
+// jumpable one, so no run reaches a boss. Enable them once the autopilot sees the pieces'
+// obstacles again; the long one then takes minutes of wall time under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "game/content/MiniGameManager.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/MainMenuEventManager.h"
+#include "game/run/Runner.h"
+#include "tests/game/core/FlowFixture.h"
+#include "tests/support/Autopilot.h"
+
+namespace {
+
+using game::GameEventManager;
+using game::MiniGameManager;
+using game::PlayerData;
+using State = game::GameManager::GameplayState;
+using Boss = MiniGameManager::BossType;
+
+class LongRun : public rrtest::FlowTest {
+ protected:
+  struct Tally {
+    std::array<int, 2> starts{}, ends{}, defeats{};
+    int deaths = 0;
+  };
+
+  void SetUp() override {
+    FlowTest::SetUp();
+    useGameResources();
+    seedRandom(7);
+    PlayerData::ShouldNotShowTutorial(true);
+    // Every gun, so that each fight can be won.
+    PlayerData::hasWaterWeapon(true);
+    PlayerData::hasFireWeapon(true);
+    PlayerData::hasElectricWeapon(true);
+    PlayerData::HasPinWeapon(true);
+    loadGameplay();
+    auto count = [](std::array<int, 2>& a) {
+      return [&a](Boss b) { ++a[static_cast<size_t>(b == Boss::Puffel)]; };
+    };
+    GameEventManager::BossStartEvents.subscribe(this, 1, count(tally.starts));
+    GameEventManager::BossEndEvents.subscribe(this, 1, count(tally.ends));
+    GameEventManager::BossDead.subscribe(this, 1, count(tally.defeats));
+    game::MainMenuEventManager::TriggerFinishedCapsuleEndAnims();  // Play
+  }
+  void TearDown() override {
+    GameEventManager::BossStartEvents.unsubscribeAll(this);
+    GameEventManager::BossEndEvents.unsubscribeAll(this);
+    GameEventManager::BossDead.unsubscribeAll(this);
+    FlowTest::TearDown();
+  }
+
+  // Plays until `done` holds or `seconds` of game time pass; a death is answered with a
+  // continue, as a player with fedoras would.
+  template <class Done>
+  bool play(Done done, double seconds) {
+    rrtest::Autopilot pilot({.skill = 1.0f});
+    const int frames = static_cast<int>(seconds * 60.0);
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      pilot.beforeFrame();
+      step();
+      if (state() == State::GameOver_ContinueMenu) {
+        ++tally.deaths;
+        runFor(1.0);
+        GameEventManager::TriggerGameContinue();
+      }
+    }
+    return done();
+  }
+  static float metres() { return game::Runner::The()->m_distance; }
+
+  Tally tally;
+};
+
+// Short: the first cruiser fight of the run.
+TEST_F(LongRun, DISABLED_TheAutopilotMeetsTheCruiserThroughTheSequencingAndGetsThroughIt) {
+  ASSERT_TRUE(play([&] { return tally.ends[0] >= 1; }, 400.0)) << "cruiser starts " << tally.starts[0] << ", at "
+                                                                << metres() << " m, deaths " << tally.deaths;
+  EXPECT_EQ(tally.starts[0], 1);
+  EXPECT_EQ(tally.defeats[0], 1) << "shot down, not flown off";
+  EXPECT_LE(tally.deaths, 2);
+  const float at = metres();
+  ASSERT_TRUE(play([&] { return metres() > at + 300.0f; }, 60.0)) << "the run goes on after the fight";
+  EXPECT_EQ(state(), State::GamePlay_Action);
+}
+
+// Long: the balloon boss takes the cruiser's place once the run has met the cruiser three
+// times and shot it down at least once.
+TEST_F(LongRun, DISABLED_TheAutopilotMeetsBothBossesAndGetsThroughThem) {
+  ASSERT_TRUE(play([&] { return tally.ends[1] >= 1; }, 1800.0))
+      << "cruiser " << tally.starts[0] << " starts, " << tally.defeats[0] << " defeats; balloon " << tally.starts[1]
+      << " starts; at " << metres() << " m, deaths " << tally.deaths;
+  EXPECT_GE(tally.starts[0], 3);
+  EXPECT_GE(tally.defeats[0], 1);
+  EXPECT_EQ(tally.ends[0], tally.starts[0]) << "every cruiser fight ended";
+  EXPECT_EQ(tally.defeats[1], 1) << "the balloon burst";
+  EXPECT_LE(tally.deaths, 6);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// Pictures of every in-run screen over a live run (the autopilot plays it), drawn in a real
+// window on one private Xvfb. The default run takes English at 540x960 and Japanese at
+// 720x1560; RR_INRUN_SHOTS_ALL=1 takes both languages at both sizes. The PNGs go to
+// build/<preset>/screenshots/inrun (or $RR_INRUN_SHOTS): <language>_<w>x<h>_<screen>.png.
+// Each picture is also checked: every shown text lies on the screen, and no two shown texts
+// of one screen overlap.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/PlatformDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/Graphics.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GamePlay.h"
+#include "game/core/MainMenuEventManager.h"
+#include "game/progression/AllItemData.h"
+#include "game/progression/AllLevelData.h"
+#include "game/progression/AllMissionData.h"
+#include "game/progression/LocalTextManager.h"
+#include "game/progression/PlayerData.h"
+#include "game/scenes/GameScenes.h"
+#include "game/screens/front/GlobalGUIManager.h"
+#include "game/screens/run/ContinueScreenGUIManager.h"
+#include "game/screens/run/PopUpGUIManager.h"
+#include "game/ui/UIButton.h"
+#include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/PauseGUIManager.h"
+#include "game/screens/run/TolliverGUIManager.h"
+#include "game/screens/run/TolliverTalkingHandler.h"
+#include "game/screens/run/TutorialGUIManager.h"
+#include "game/ui/UIScreen.h"
+#include "tests/game/core/FlowFixture.h"
+#include "tests/scenes/WindowSession.h"
+#include "tests/support/Autopilot.h"
+#include "tests/support/ElementProbe.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// The GL driver keeps allocations to the end of the process.
+#define RR_LSAN_DISABLE() __lsan_disable()
+#define RR_LSAN_ENABLE() __lsan_enable()
+#else
+#define RR_LSAN_DISABLE()
+#define RR_LSAN_ENABLE()
+#endif
+
+namespace {
+
+using game::GameEventManager;
+using game::MainMenuEventManager;
+using game::PlayerData;
+using MenuState = MainMenuEventManager::MenuState;
+namespace fs = std::filesystem;
+
+const char* const kScreens[] = {"HUDGUIManager",     "ContinueScreenGUIManager", "PopUpGUIManager",
+                                "PauseGUIManager",   "MissionsGUIManager",       "TolliverGUIManager",
+                                "TutorialGUIManager", "InGameMenuGUIManager",    "HighScoreGUIManager"};
+
+class InRunScreenshots : public rrtest::FlowTest {
+ protected:
+  static void SetUpTestSuite() {
+    RR_LSAN_DISABLE();
+    window_ = new rrtest::WindowSession;
+    if (window_->open(skip_)) driver_ = &window_->driver();
+  }
+  static void TearDownTestSuite() {
+    delete window_;
+    window_ = nullptr;
+    driver_ = nullptr;
+    RR_LSAN_ENABLE();
+  }
+  void SetUp() override {
+    FlowTest::SetUp();
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    const char* dir = std::getenv("RR_INRUN_SHOTS");
+    out_ = dir ? fs::path(dir) : rrtest::binaryDir() / "screenshots" / "inrun";
+    fs::create_directories(out_);
+  }
+  void TearDown() override {
+    engine::SystemInfo::setLanguageOverride("");
+    FlowTest::TearDown();
+    resetProgression();
+  }
+  static void resetProgression() {
+    game::AllItemData::Reset();
+    game::AllMissionData::Reset();
+    game::AllLevelData::Reset();
+    game::LocalTextManager::Reset();
+    game::TolliverGUIManager::ResetStatics();
+  }
+  void frame() {
+    if (pilot_) pilot_->beforeFrame();
+    driver_->pollEvents();
+    engine::World::get().runFrame(1.0 / 60.0);
+    // The game asks for 60 frames a second; the pictures need no pacing, each frame steps 1/60 s.
+    engine::Time::setTargetFrameRate(0);
+    driver_->endFrame();
+  }
+  void frames(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60.0) frame();
+  }
+  // A fresh game on a w x h window in `language` (a device language code), its run started.
+  void startGame(int w, int h, const std::string& language) {
+    tearDownWorld();
+    rrtest::resetFlowStatics();
+    resetProgression();
+    relaunchStore();
+    // Each set is a first launch, whose language follows the device; a later launch would
+    // keep the language the earlier set stored.
+    engine::PreferenceStore::deleteAll();
+    engine::SystemInfo::setLanguageOverride(language);
+    engine::Screen::setResolution(w, h, false);
+    for (int i = 0; i < 100 && (engine::Graphics::drawableWidth() != w || engine::Graphics::drawableHeight() != h); ++i) {
+      driver_->pollEvents();
+      driver_->endFrame();
+    }
+    ASSERT_EQ(engine::Graphics::drawableWidth(), w);
+    useGameResources();
+    game::GameScenes::registerAll(engine::LaunchOptions{});
+    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
+    // The first run's tutorial would stop the runner at its first prompt; the prompt screen
+    // is shown on its own below.
+    PlayerData::ShouldNotShowTutorial(true);
+    pilot_ = std::make_unique<rrtest::Autopilot>();
+    frame();
+  }
+  // Writes the picture and checks the texts of the shown screens.
+  void shoot(const std::string& name) {
+    frame();
+    frame();
+    const fs::path file = out_ / (prefix_ + "_" + name + ".png");
+    ASSERT_TRUE(driver_->screenshot(file.string())) << file;
+    ++written_;
+    const rrtest::ElementProbe probe;
+    const float W = static_cast<float>(game::UIScreen::width()), H = static_cast<float>(game::UIScreen::height());
+    std::vector<const rrtest::ProbedElement*> texts;
+    for (const auto& e : probe.elements()) {
+      if (!e.visible || e.kind != "text" || e.text.find_first_not_of(" \n") == std::string::npos) continue;
+      bool ours = false;
+      for (const char* s : kScreens) ours = ours || e.name.rfind(std::string(s) + ".", 0) == 0;
+      if (!ours) continue;
+      EXPECT_GE(e.rect.x, -1.0f) << name << ": " << e.name << " \"" << e.text << "\"";
+      EXPECT_LE(e.rect.x + e.rect.width, W + 1.0f) << name << ": " << e.name << " \"" << e.text << "\"";
+      EXPECT_GE(e.rect.y, -1.0f) << name << ": " << e.name;
+      EXPECT_LE(e.rect.y + e.rect.height, H + 1.0f) << name << ": " << e.name;
+      texts.push_back(&e);
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const engine::Rect a = texts[i]->rect, b = texts[j]->rect;
+        const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        EXPECT_FALSE(overlap) << name << ": " << texts[i]->name << " \"" << texts[i]->text << "\" over " << texts[j]->name
+                              << " \"" << texts[j]->text << "\"";
+      }
+  }
+
+  std::unique_ptr<rrtest::Autopilot> pilot_;
+  static inline rrtest::WindowSession* window_ = nullptr;
+  static inline engine::PlatformDriver* driver_ = nullptr;
+  static inline std::string skip_;
+  fs::path out_;
+  std::string prefix_;
+  int written_ = 0;
+};
+
+TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
+  struct Shot {
+    const char* language;
+    int w, h;
+  };
+  std::vector<Shot> sets = {{"en", 540, 960}, {"ja", 720, 1560}};
+  const char* all = std::getenv("RR_INRUN_SHOTS_ALL");
+  if (all && std::string(all) == "1") sets = {{"en", 540, 960}, {"en", 720, 1560}, {"ja", 540, 960}, {"ja", 720, 1560}};
+  for (const Shot& s : sets) {
+    {
+      const char* language = s.language;
+      prefix_ = std::string(language) + "_" + std::to_string(s.w) + "x" + std::to_string(s.h);
+      startGame(s.w, s.h, language);
+      if (HasFatalFailure()) return;
+      game::GlobalGUIManager& gui = *game::GlobalGUIManager::The();
+
+      // Play: the tube intro with the commander's tip being typed; the tip's end ends it.
+      MainMenuEventManager::TriggerFinishedCapsuleEndAnims();
+      frames(2.5);
+      shoot("commander");
+      for (int i = 0; i < 20 * 60 && game::GameManager::m_currentGameplayState !=
+                                         game::GameManager::GameplayState::GamePlay_Action; ++i)
+        frame();
+      ASSERT_EQ(game::GameManager::m_currentGameplayState, game::GameManager::GameplayState::GamePlay_Action);
+
+      // The HUD with its counters and a banner, then the tutorial prompt over it.
+      for (int i = 0; i < 25; ++i) GameEventManager::TriggerTokenHit(1);
+      GameEventManager::TriggerScoreUpdate(12345);
+      frames(1.0);
+      shoot("hud");
+      frames(2.5);
+      game::TutorialGUIManager::The().ShowSwipeAnim(0, game::TutorialGUIManager::TutorialSwipeDirection::UP, true);
+      frames(0.6);
+      shoot("tutorial");
+      game::TutorialGUIManager::The().CancelAnimSwipe();
+      frames(1.3);
+
+      // A boss fight's meter and counter-weapon icon.
+      GameEventManager::TriggerBossStart(game::MiniGameManager::BossType::KrellanCruiser);
+      GameEventManager::TriggerBossFireAttackType();
+      frames(3.5);
+      shoot("boss");
+      GameEventManager::TriggerBossEnd(game::MiniGameManager::BossType::KrellanCruiser);
+      frames(3.2);
+
+      // Pause, and the exit prompt of its home button.
+      MainMenuEventManager::TriggerGoToNextMenu(MenuState::Pause_Menu);
+      GameEventManager::TriggerGamePause();
+      frames(0.3);
+      shoot("pause");
+      game::PauseGUIManager::The().FakePressHomeButton();
+      frames(0.8);
+      shoot("exitprompt");
+      game::PopUpGUIManager::The().FakeTouchUpCancelButton();
+      frame();
+      // Play on the pause screen's bar resumes the run.
+      rrtest::ScriptedTaps taps([this] { frame(); });
+      ASSERT_TRUE(taps.tap("ShopPlayGUIManager.m_playBtn")) << taps.error();
+      ASSERT_FALSE(game::GameManager::IsGamePaused());
+
+      // Without the autopilot the runner soon hits something: the continue screen, then the
+      // need-more pop-up (no fedoras).
+      pilot_.reset();
+      for (int i = 0; i < 60 * 60 && game::GameManager::m_currentGameplayState !=
+                                         game::GameManager::GameplayState::GameOver_ContinueMenu; ++i)
+        frame();
+      ASSERT_EQ(game::GameManager::m_currentGameplayState, game::GameManager::GameplayState::GameOver_ContinueMenu);
+      frames(1.0);
+      shoot("continue");
+      PlayerData::playerFedoras(0);
+      game::ContinueScreenGUIManager::The().m_popUpWindow->onTouchUpInside.raise(nullptr);
+      frames(0.8);
+      shoot("needmore");
+      game::PopUpGUIManager::The().FakeTouchUpCancelButton();
+
+      // The countdown runs out: the end-of-run menu's missions page, then its scores page.
+      frames(5.3);
+      shoot("endofrun_missions");
+      for (int i = 0; i < 1200 && gui.m_currentMenuState != MenuState::InGame_Score_Menu; ++i) frame();
+      frames(0.3);
+      shoot("endofrun_scores");
+    }
+  }
+  EXPECT_EQ(written_, static_cast<int>(sets.size()) * 10);
+}
+
+}  // namespace
