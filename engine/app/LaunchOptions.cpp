@@ -34,7 +34,7 @@ std::string usageText(std::string_view program) {
          "  --frames N          stop after N frames\n"
          "  --seed N            seed of the game's random numbers\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
-         "  --script FILE       scripted input for a headless run\n"
+         "  --script FILE       scripted input, by frame (headless or in a window)\n"
          "  --profile-dir DIR   keep the profile in DIR\n"
          "  --data-dir DIR      read the game's data from DIR\n"
          "  --lang CODE         language (" + languageList() + ")\n"

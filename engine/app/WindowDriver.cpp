@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/Letterbox.h"
+#include "engine/app/InputScript.h"
 #include "engine/app/PlatformDriver.h"
 #include "engine/app/SdlInput.h"
 #include "engine/audio/Audio.h"
@@ -98,6 +99,7 @@ class WindowDriver final : public PlatformDriver {
     Input::setTouchSupported(true);
     Input::setMousePresent(true);
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
+    if (!o.script.empty()) script_ = InputScript::load(o.script);
     last_ = Clock::now();
     return true;
   }
@@ -138,6 +140,7 @@ class WindowDriver final : public PlatformDriver {
       updateLayout();
     }
     if (Time::targetFrameRate() != appliedRate_) applySwapInterval();
+    script_.run(frame_++, Screen::width(), Screen::height());
     delta_ = std::chrono::duration<double>(frameStart_ - last_).count();
     if (delta_ <= 0) delta_ = 1.0 / 60.0;
     last_ = frameStart_;
@@ -241,6 +244,8 @@ class WindowDriver final : public PlatformDriver {
   bool paced_ = true;
   int appliedRate_ = -2;
   SdlInput input_;
+  InputScript script_;  // --script: the same scripted input as a headless run, by frame
+  long frame_ = 0;
   std::vector<std::pair<SDL_JoystickID, SDL_GameController*>> controllers_;
   Clock::time_point last_, frameStart_;
   double delta_ = 1.0 / 60.0;
