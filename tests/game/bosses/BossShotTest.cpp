@@ -24,19 +24,12 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/game/core/FlowFixture.h"
 #include "tests/scenes/CityScene.h"
-#include "tests/scenes/WindowSession.h"
+#include "tests/scenes/WindowShotTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// The GL driver keeps allocations to the end of the process; they are not leaks of ours.
-#define RR_LSAN_DISABLE() __lsan_disable()
-#define RR_LSAN_ENABLE() __lsan_enable()
 // The driver's thread-local blocks (in libraries it loads itself) can leave the sanitizer's
 // view of dynamic TLS with a bogus range, and the leak check at exit then crashes reading it.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
-#else
-#define RR_LSAN_DISABLE()
-#define RR_LSAN_ENABLE()
 #endif
 
 namespace {
@@ -47,19 +40,8 @@ using game::MiniGameManager;
 
 // Pictures of each boss in the middle of a fight, drawn by the game's renderer in a window
 // on a private X server, over a stretch of the city, written under <build>/BossShots/.
-class BossShots : public rrtest::WorldTest {
+class BossShots : public rrtest::WindowShotTest {
  protected:
-  static void SetUpTestSuite() {
-    RR_LSAN_DISABLE();
-    window_ = new rrtest::WindowSession;
-    if (window_->open(skip_)) driver_ = &window_->driver();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-    driver_ = nullptr;
-    RR_LSAN_ENABLE();
-  }
   void SetUp() override {
     WorldTest::SetUp();
     if (!skip_.empty()) GTEST_SKIP() << skip_;
@@ -94,30 +76,11 @@ class BossShots : public rrtest::WorldTest {
     rrtest::resetFlowStatics();
     WorldTest::TearDown();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      driver_->pollEvents();
-      engine::World::get().runFrame(1.0 / 60.0);
-      driver_->endFrame();
-    }
-  }
   // Game time without drawing: the cameras are off until the picture is taken.
-  void seconds(double s) {
-    std::vector<engine::Camera*> on;
-    for (engine::Camera* c : engine::Camera::allCameras())
-      if (c->enabled()) on.push_back(c);
-    for (engine::Camera* c : on) c->setEnabled(false);
-    for (int i = 0; i < static_cast<int>(s * 60.0); ++i) engine::World::get().runFrame(1.0 / 60.0);
-    for (engine::Camera* c : on) c->setEnabled(true);
-  }
+  void seconds(double s) { undrawn(s); }
   std::filesystem::path shot(const std::string& name) {
-    const auto dir = rrtest::binaryDir() / "BossShots";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / (name + ".png");
     frames(1);
-    EXPECT_TRUE(driver_->screenshot(file.string()));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << "an empty picture";
-    return file;
+    return writeShot("BossShots", name);
   }
 
   // A tap in the middle of the screen, and game time until the beam of the shot shows.
@@ -137,9 +100,6 @@ class BossShots : public rrtest::WorldTest {
 
   game::Runner* runner_ = nullptr;
   rrtest::CityScene city_;
-  static inline rrtest::WindowSession* window_ = nullptr;
-  static inline engine::PlatformDriver* driver_ = nullptr;
-  static inline std::string skip_;
 };
 
 TEST_F(BossShots, TheCruiserFiresAndThenShowsItsTarget) {

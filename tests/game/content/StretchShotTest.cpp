@@ -29,17 +29,8 @@
 #include "tests/game/content/ContentFixture.h"
 #include "tests/game/core/FlowFixture.h"
 #include "tests/scenes/CityScene.h"
-#include "tests/scenes/WindowSession.h"
+#include "tests/scenes/WindowShotTest.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// The GL driver keeps allocations to the end of the process; they are not leaks of ours.
-#define RR_LSAN_DISABLE() __lsan_disable()
-#define RR_LSAN_ENABLE() __lsan_enable()
-#else
-#define RR_LSAN_DISABLE()
-#define RR_LSAN_ENABLE()
-#endif
 
 namespace {
 
@@ -49,19 +40,8 @@ using engine::TemplateLibrary;
 // A picture of each stretch's content (rooftop, interior, hang-gliding height, the bonus
 // pieces) laid on a stretch of the city by the game's own templates, drawn by the game's
 // renderer in a window on a private X server, written under <build>/StretchShots/.
-class StretchShots : public rrtest::WorldTest {
+class StretchShots : public rrtest::WindowShotTest {
  protected:
-  static void SetUpTestSuite() {
-    RR_LSAN_DISABLE();
-    window_ = new rrtest::WindowSession;
-    if (window_->open(skip_)) driver_ = &window_->driver();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-    driver_ = nullptr;
-    RR_LSAN_ENABLE();
-  }
   void SetUp() override {
     WorldTest::SetUp();
     if (!skip_.empty()) GTEST_SKIP() << skip_;
@@ -99,13 +79,6 @@ class StretchShots : public rrtest::WorldTest {
     rrtest::resetContentStatics();
     WorldTest::TearDown();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      driver_->pollEvents();
-      engine::World::get().runFrame(1.0 / 60.0);
-      driver_->endFrame();
-    }
-  }
   // Copies of the game's piece templates laid end to end from z = 0, as the track lays them.
   void lay(std::initializer_list<const char*> pieces) {
     float z = 0.0f;
@@ -140,19 +113,12 @@ class StretchShots : public rrtest::WorldTest {
     EXPECT_NE(game::PowerUp::Spawn(tmpl<game::PowerUp>(name), at(z), 19.5f, lane, y, 0.0f), nullptr);
   }
   void shot(const std::string& name) {
-    const auto dir = rrtest::binaryDir() / "StretchShots";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / (name + ".png");
     frames(2);
-    EXPECT_TRUE(driver_->screenshot(file.string()));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << "an empty picture";
+    writeShot("StretchShots", name);
   }
 
   rrtest::CityScene city_;
   game::RunnerQuery::StandIn runner_;
-  static inline rrtest::WindowSession* window_ = nullptr;
-  static inline engine::PlatformDriver* driver_ = nullptr;
-  static inline std::string skip_;
 };
 
 TEST_F(StretchShots, Rooftop) {

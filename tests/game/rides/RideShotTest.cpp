@@ -18,17 +18,8 @@
 #include "game/scenes/GameScenes.h"
 #include "tests/game/core/FlowFixture.h"
 #include "tests/scenes/CityScene.h"
-#include "tests/scenes/WindowSession.h"
+#include "tests/scenes/WindowShotTest.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// The GL driver keeps allocations to the end of the process; they are not leaks of ours.
-#define RR_LSAN_DISABLE() __lsan_disable()
-#define RR_LSAN_ENABLE() __lsan_enable()
-#else
-#define RR_LSAN_DISABLE()
-#define RR_LSAN_ENABLE()
-#endif
 
 namespace {
 
@@ -38,19 +29,8 @@ using game::Runner;
 // A picture of each ride in a live run of the gameplay scene, seen by the gameplay camera,
 // drawn by the game's renderer in a window on a private X server, written under
 // <build>/RideShots/.
-class RideShots : public rrtest::WorldTest {
+class RideShots : public rrtest::WindowShotTest {
  protected:
-  static void SetUpTestSuite() {
-    RR_LSAN_DISABLE();
-    window_ = new rrtest::WindowSession;
-    if (window_->open(skip_)) driver_ = &window_->driver();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-    driver_ = nullptr;
-    RR_LSAN_ENABLE();
-  }
   void SetUp() override {
     WorldTest::SetUp();
     if (!skip_.empty()) GTEST_SKIP() << skip_;
@@ -79,36 +59,15 @@ class RideShots : public rrtest::WorldTest {
     GameEventManager::TriggerGameStart();
     frames(1);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      driver_->pollEvents();
-      engine::World::get().runFrame(1.0 / 60.0);
-      driver_->endFrame();
-    }
-  }
   // Game time without drawing: the cameras are off until the picture is taken.
-  void seconds(double s) {
-    std::vector<engine::Camera*> on;
-    for (engine::Camera* c : engine::Camera::allCameras())
-      if (c->enabled()) on.push_back(c);
-    for (engine::Camera* c : on) c->setEnabled(false);
-    for (int i = 0; i < static_cast<int>(s * 60.0); ++i) engine::World::get().runFrame(1.0 / 60.0);
-    for (engine::Camera* c : on) c->setEnabled(true);
-  }
+  void seconds(double s) { undrawn(s); }
   void shot(const std::string& name) {
-    const auto dir = rrtest::binaryDir() / "RideShots";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / (name + ".png");
     frames(2);
-    EXPECT_TRUE(driver_->screenshot(file.string()));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << "an empty picture";
+    writeShot("RideShots", name);
   }
   Runner& runner() { return *Runner::The(); }
 
   rrtest::CityScene city_;
-  static inline rrtest::WindowSession* window_ = nullptr;
-  static inline engine::PlatformDriver* driver_ = nullptr;
-  static inline std::string skip_;
 };
 
 TEST_F(RideShots, TheTubeIntro) {

@@ -25,36 +25,16 @@
 #include "game/run/ZorvinCamera.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/core/FlowFixture.h"
-#include "tests/scenes/WindowSession.h"
+#include "tests/scenes/WindowShotTest.h"
 #include "tests/support/Autopilot.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// The GL driver keeps allocations to the end of the process; they are not leaks of ours.
-#define RR_LSAN_DISABLE() __lsan_disable()
-#define RR_LSAN_ENABLE() __lsan_enable()
-#else
-#define RR_LSAN_DISABLE()
-#define RR_LSAN_ENABLE()
-#endif
 
 namespace {
 
 using State = game::GameManager::GameplayState;
 
-class RunnerShots : public rrtest::WorldTest {
+class RunnerShots : public rrtest::WindowShotTest {
  protected:
-  static void SetUpTestSuite() {
-    RR_LSAN_DISABLE();
-    window_ = new rrtest::WindowSession;
-    if (window_->open(skip_)) driver_ = &window_->driver();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-    driver_ = nullptr;
-    RR_LSAN_ENABLE();
-  }
   void SetUp() override {
     WorldTest::SetUp();
     if (!skip_.empty()) GTEST_SKIP() << skip_;
@@ -79,27 +59,10 @@ class RunnerShots : public rrtest::WorldTest {
     rrtest::resetFlowStatics();
     WorldTest::TearDown();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      driver_->pollEvents();
-      engine::World::get().runFrame(1.0 / 60.0);
-      driver_->endFrame();
-    }
-  }
   // Game time without drawing (the cameras are off), the autopilot playing, until `done`
   // holds or `limit` seconds have passed; whether `done` held.
   bool playUntil(const std::function<bool()>& done, double limit) {
-    std::vector<engine::Camera*> on;
-    for (engine::Camera* c : engine::Camera::allCameras())
-      if (c->enabled()) on.push_back(c);
-    for (engine::Camera* c : on) c->setEnabled(false);
-    bool met = false;
-    for (int i = 0; i < static_cast<int>(limit * 60.0) && !(met = done()); ++i) {
-      pilot_.beforeFrame();
-      engine::World::get().runFrame(1.0 / 60.0);
-    }
-    for (engine::Camera* c : on) c->setEnabled(true);
-    return met;
+    return undrawn(limit, done, [this] { pilot_.beforeFrame(); });
   }
   // A half-inch swipe through the touch input, drawn; the move starts in its last frame.
   void swipe(engine::Vector2 dir) {
@@ -112,13 +75,9 @@ class RunnerShots : public rrtest::WorldTest {
     engine::Input::injectTouchUp(5, {c.x + dir.x * inch, c.y + dir.y * inch});
   }
   void shot(const std::string& name) {
-    const auto dir = rrtest::binaryDir() / "RunnerShots";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / (name + ".png");
     frames(1);
     ASSERT_EQ(game::GameManager::m_currentGameplayState, State::GamePlay_Action) << name << ": the run ended";
-    EXPECT_TRUE(driver_->screenshot(file.string()));
-    EXPECT_GT(std::filesystem::file_size(file), 10000u) << name << ": an empty picture";
+    writeShot("RunnerShots", name);
   }
   // Until nothing the runner must answer lies within `ahead` units of it on the current piece.
   bool quietStretch() {
@@ -128,9 +87,6 @@ class RunnerShots : public rrtest::WorldTest {
 
   game::Runner* runner_ = nullptr;
   rrtest::Autopilot pilot_{{.skill = 1.0f, .seed = 3}};
-  static inline rrtest::WindowSession* window_ = nullptr;
-  static inline engine::PlatformDriver* driver_ = nullptr;
-  static inline std::string skip_;
 };
 
 TEST_F(RunnerShots, RunJumpSlideLaneChangeAndTurn) {
