@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
@@ -13,8 +16,20 @@ namespace game {
 void PlayerData::UpdateCheckMissions(bool forceUpdate) {
   if (!m_currentMissions) return;
   if (!forceUpdate && !ProgressionHooks::IsInGamePlay()) return;
-  // A notification listener may change the list; walk a copy.
-  std::vector<Mission*> missions = *m_currentMissions;
+  // A notification listener may change the list; walk a copy. The run checks every 500 m,
+  // so the usual handful of missions is copied without touching the heap.
+  constexpr size_t kOnStack = 8;
+  std::array<Mission*, kOnStack> few{};
+  std::vector<Mission*> many;
+  const std::vector<Mission*>& current = *m_currentMissions;
+  std::span<Mission*> missions;
+  if (current.size() <= kOnStack) {
+    std::copy(current.begin(), current.end(), few.begin());
+    missions = std::span<Mission*>(few.data(), current.size());
+  } else {
+    many = current;
+    missions = many;
+  }
   for (Mission* m : missions) {
     if (!m || m->Completed() || !m->CheckInGameUpdate()) continue;
     m->Completed(true);
