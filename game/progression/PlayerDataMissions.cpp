@@ -16,18 +16,17 @@ namespace game {
 void PlayerData::UpdateCheckMissions(bool forceUpdate) {
   if (!m_currentMissions) return;
   if (!forceUpdate && !ProgressionHooks::IsInGamePlay()) return;
-  // A notification listener may change the list; walk a copy. The run checks every 500 m,
-  // so the usual handful of missions is copied without touching the heap.
-  constexpr size_t kOnStack = 8;
-  std::array<Mission*, kOnStack> few{};
+  // A notification listener may change the list; walk a copy. It is checked during play, so
+  // the copy of the usual few missions is kept on the stack rather than allocated.
+  std::array<Mission*, 8> few{};
   std::vector<Mission*> many;
-  const std::vector<Mission*>& current = *m_currentMissions;
+  const std::vector<Mission*>& list = *m_currentMissions;
   std::span<Mission*> missions;
-  if (current.size() <= kOnStack) {
-    std::copy(current.begin(), current.end(), few.begin());
-    missions = std::span<Mission*>(few.data(), current.size());
+  if (list.size() <= few.size()) {
+    std::copy(list.begin(), list.end(), few.begin());
+    missions = std::span<Mission*>(few.data(), list.size());
   } else {
-    many = current;
+    many = list;
     missions = many;
   }
   for (Mission* m : missions) {
