@@ -85,7 +85,9 @@ class AutopilotRun : public rrtest::FlowTest {
     // It plays the track, not merely survives it.
     EXPECT_GE(pilot.stats().jumps + pilot.stats().slides, seconds / 12.0);
     EXPECT_GE(pilot.stats().laneChanges, seconds / 30.0);
-    EXPECT_GT(pilot.stats().turns, 0);
+    if (seconds >= 120.0) {
+      EXPECT_GT(pilot.stats().turns, 0);  // a minute may hold no turn
+    }
     EXPECT_EQ(pilot.stats().missed, 0);
   }
 };
