@@ -1,5 +1,6 @@
 #include "game/ui/UIText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -62,6 +63,7 @@ void UIText::ReConfigureUIText(UIToolkit* manager, const std::string& font, cons
                                std::vector<UITextInstance*> preserved) {
   _manager = manager;
   if (_fontDetails.size() > 1) _fontDetails.clear();
+  fontLineHeight_ = 0;
   loadConfigfile(font);
   computeTextureOffset(page);
   m_TextInstances = std::move(preserved);
@@ -115,7 +117,8 @@ void UIText::parseConfig(const std::string& text, const std::string& filename) {
       const std::string raw(word.substr(eq + 1, (eq2 == std::string_view::npos ? word.size() : eq2) - eq - 1));
       int32_t* field = nullptr;
       const bool isId = key == "id";
-      if (!isId) {
+      const bool isLineHeight = key == "lineHeight";
+      if (!isId && !isLineHeight) {
         if (key != "x" && key != "y" && key != "width" && key != "height" && key != "xoffset" && key != "yoffset" &&
             key != "xadvance")
           continue;
@@ -125,6 +128,11 @@ void UIText::parseConfig(const std::string& text, const std::string& filename) {
       auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
       if (ec != std::errc() || p != value.data() + value.size() || value.empty()) {
         ++bad;
+        continue;
+      }
+      if (isLineHeight) {
+        if (v > 0) fontLineHeight_ = v;
+        else ++bad;
         continue;
       }
       if (isId) {
@@ -151,7 +159,7 @@ void UIText::parseConfig(const std::string& text, const std::string& filename) {
   }
   if (bad > 0)
     engine::Log::warning("Font config file " + filename + ": " + std::to_string(bad) +
-                         " values that are not integers, or glyph values before any id, were skipped");
+                         " values that are not integers, line heights below 1, or glyph values before any id, were skipped");
   if (!_fontDetails.count(ASCII_LINEHEIGHT_REFERENCE))
     engine::Log::warning("Font config file " + filename + " has no glyph M: its line height is 0");
 }
@@ -248,6 +256,12 @@ void UIText::updateAllTextInstances() {
 // ---------------------------------------------------------------------------------------
 // Layout
 
+int UIText::lineAdvance(float s) const {
+  const float byReference = std::trunc(s * static_cast<float>(glyph(ASCII_LINEHEIGHT_REFERENCE).h) * lineSpacing);
+  const float byFont = std::trunc(s * static_cast<float>(fontLineHeight_));
+  return clampToInt(static_cast<double>(std::max(byReference, byFont)));
+}
+
 float UIText::wordWidth(const std::u16string& word, float s) const {
   float w = 0.0f;
   for (char16_t c : word) w += s * static_cast<float>(glyph(c).xadvance);
@@ -323,7 +337,7 @@ engine::Vector2 UIText::sizeForText(const std::u16string& decoded, float scale) 
   for (char16_t c : t) {
     const UIFontCharInfo& g = glyphs(c);
     if (c == ASCII_NEWLINE) {
-      lineY = clampToInt(static_cast<double>(lineY) + std::trunc(s * static_cast<float>(M.h) * lineSpacing));
+      lineY = clampToInt(static_cast<double>(lineY) + lineAdvance(s));
       penX = 0.0f;
     } else {
       lastY = s * static_cast<float>(g.offsety) + static_cast<float>(lineY);
@@ -386,14 +400,14 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   }
 
   // Line widths and the block's height come first, so each letter is placed in one pass.
-  const int lineAdvance = clampToInt(std::trunc(s * mh * lineSpacing));
+  const int advance = lineAdvance(s);
   float totalHeight = lineSpacing * s * mh;
   lineWidths_.clear();
   float penX = 0.0f;
   for (size_t i = 0; i < n; ++i) {
     const char16_t c = str[i];
     if (c == ASCII_NEWLINE) {
-      totalHeight += static_cast<float>(lineAdvance);
+      totalHeight += static_cast<float>(advance);
       lineWidths_.push_back(penX);
       penX = 0.0f;
     }
@@ -429,7 +443,7 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
     // A newline letter keeps its unaligned place; the next line's shift starts after it.
     float x;
     if (c == ASCII_NEWLINE) {
-      lineY = clampToInt(static_cast<double>(lineY) + lineAdvance);
+      lineY = clampToInt(static_cast<double>(lineY) + advance);
       lineTop = static_cast<float>(lineY);
       shift = shiftFor(lineWidths_[++line]);
       penX = 0.0f;

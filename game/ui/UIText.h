@@ -81,6 +81,13 @@ class UIText {
 
   std::u16string wrapText(const std::u16string& text, float s) const;
   float wordWidth(const std::u16string& word, float s) const;
+  // The distance from one line's top to the next at effective scale s: the reference line
+  // height times lineSpacing, but never less than the font's own line height (ascent, descent
+  // and line gap, the configuration's "lineHeight"), so that descenders and accents of one
+  // line stay clear of the next.
+  int lineAdvance(float s) const;
+  // The font's own line height in page pixels; 0 when its configuration gives none.
+  int fontLineHeight() const { return fontLineHeight_; }
   void drawText(UITextInstance* instance, float xPos, float yPos, float scale, int depth,
                 const std::vector<engine::Color>& colors, UITextAlignMode align, UITextVerticalAlignMode valign);
 
@@ -106,6 +113,7 @@ class UIText {
   void forget(UITextInstance* instance);
   friend class UITextInstance;
   std::vector<float> lineWidths_;
+  int fontLineHeight_ = 0;
 };
 
 }  // namespace game

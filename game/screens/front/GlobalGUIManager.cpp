@@ -107,9 +107,6 @@ void GlobalGUIManager::InitMenuText() {
   m_IsDefaultTextInited = true;
   m_defaultText = std::make_shared<UIText>(m_defaultTextToolkit, "tamber", "tamber.png");
   m_defaultTextAlt = std::make_shared<UIText>(m_altTextToolkit, "futura", "futura.png");
-  // The second font sets the descriptions of two and three lines; our baked glyph boxes are
-  // tight, so its lines need more room than the reference line height gives (accents, kana).
-  m_defaultTextAlt->lineSpacing = 1.4f;
 }
 
 bool GlobalGUIManager::ScreensCanBeBuilt() {

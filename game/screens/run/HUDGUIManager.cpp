@@ -1,5 +1,7 @@
 #include "game/screens/run/HUDGUIManager.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -291,6 +293,19 @@ void HUDGUIManager::HideForBossTutorial() {
   K::Hide(m_highScoreCrown);
   K::Hide(m_multiplierLabel);
   m_IsShowingBossTutorial = true;
+}
+
+float HUDGUIManager::ShownTopBandBottom() {
+  const HUDGUIManager* h = s_the.get();
+  if (!h) return 0.0f;
+  float bottom = 0.0f;
+  for (const UISprite* o : std::initializer_list<const UISprite*>{h->m_pauseButtonTexture, h->m_scoreFrame, h->m_tokenIcon,
+                                                                  h->m_bossHealthFrame}) {
+    if (!K::IsShown(o)) continue;
+    const float top = -o->position().y - (o->objectOriginInCenter ? o->height() / 2.0f : 0.0f);
+    bottom = std::max(bottom, top + o->height());
+  }
+  return bottom;
 }
 
 void HUDGUIManager::UpdateTokens(int32_t tokenVal) {

@@ -46,6 +46,10 @@ class HUDGUIManager : public engine::Cloneable<HUDGUIManager> {
   void HideJumpStart();
   void HideForBossTutorial();
   void ShowForBossTutorial();
+  // How far down from the screen's top, in UI units, the display's shown top plates reach
+  // (pause button, score and token plates, boss meter); 0 when none shows or there is no
+  // display. Other screens keep their top strips below it.
+  static float ShownTopBandBottom();
 
   // Shows the run's tokens ("N0"), then awards `tokenVal` as score.
   void UpdateTokens(int32_t tokenVal);

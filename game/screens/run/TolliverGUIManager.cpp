@@ -7,12 +7,14 @@
 #include "game/core/MainMenuEventManager.h"
 #include "game/core/PersistentObject.h"
 #include "game/progression/LocalTextManager.h"
+#include "game/screens/run/HUDGUIManager.h"
 #include "game/screens/run/ScreenKit.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/ui/UIAnimation.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIHelper.h"
 #include "game/ui/UIScreen.h"
+#include "game/ui/UIText.h"
 #include "game/ui/UITextInstance.h"
 #include "game/ui/UIToolkit.h"
 
@@ -109,6 +111,8 @@ void TolliverGUIManager::PlaceMouths(UISprite* parent, float fromBottom, float f
 void TolliverGUIManager::PlaceMonitor(Placement p) {
   if (!m_tvMonitor || !m_tolliverHead) return;
   const float s = p == Placement::Story ? 0.55f : p == Placement::GameIntro ? GameIntroScale() : 1.0f;
+  m_placement = p;
+  m_topInset = 0.0f;
   m_tvMonitor->setParentUIObject(nullptr);
   K::SetScale(m_tvMonitor, s);
   if (p == Placement::MissionsMenu) m_tvMonitor->positionFromTop(0.1f);
@@ -252,6 +256,18 @@ void TolliverGUIManager::StartTalkBoxGameIntroPos(const std::string& dialogue, b
   if (m_storyBox) m_storyBox->positionFromTop(0.0f);
   StartTalkBox(dialogue, waitForCancel, LocalTextManager::isAsianLanguageActive() ? 17 : charsPerLine);
   FitDialogueTextToScreenWidth(m_fullText);
+  ApplyTopInset(HUDGUIManager::ShownTopBandBottom());
+}
+
+void TolliverGUIManager::ApplyTopInset(float inset) {
+  if (inset == m_topInset) return;
+  const engine::Vector3 down{0.0f, m_topInset - inset, 0.0f};
+  m_topInset = inset;
+  for (UIObject* o : std::initializer_list<UIObject*>{m_tvMonitor, m_storyBox, m_dialogueText}) {
+    if (!o || o->parentUIObject()) continue;
+    o->setPosition(o->position() + down);
+    o->refreshAnchorInformation();
+  }
 }
 
 void TolliverGUIManager::StopTalkBox() {
@@ -282,6 +298,9 @@ void TolliverGUIManager::onUpdate() {
   const float dt = engine::Time::deltaTime();
   UpdateTyping(dt);
   if (m_isMouthMoving) UpdateMouth(dt);
+  // The HUD may come or go under a talk strip that is up (a run that starts while the
+  // intro's tip is still typed, a boss tutorial that hides the plates).
+  if (m_placement == Placement::GameIntro && K::IsShown(m_storyBox)) ApplyTopInset(HUDGUIManager::ShownTopBandBottom());
 }
 
 void TolliverGUIManager::UpdateTyping(float dt) {
@@ -331,12 +350,9 @@ void TolliverGUIManager::FitDialogueTextToBanner() {
   if (!m_storyBox || !m_dialogueText) return;
   UIText* font = K::FontAlt();
   m_dialogueText->setTextScale(1.0f);
-  const std::string previous = m_dialogueText->text();
-  m_dialogueText->setText("M");
-  const float h = m_dialogueText->height();
-  m_dialogueText->setText(previous);
-  const float l = font ? font->lineSpacing : 0.0f;
-  if (h * l > 0.0f) m_dialogueText->setTextScale(0.2f * m_storyBox->height() / (h * l));
+  // A line of the talk takes a fifth of the banner: its pitch is the font's line advance.
+  const float pitch = font ? static_cast<float>(font->lineAdvance(UIText::ScreenTextScale())) : 0.0f;
+  if (pitch > 0.0f) m_dialogueText->setTextScale(0.2f * m_storyBox->height() / pitch);
 }
 
 }  // namespace game

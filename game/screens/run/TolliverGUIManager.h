@@ -83,9 +83,14 @@ class TolliverGUIManager : public engine::Cloneable<TolliverGUIManager> {
   void UpdateMouth(float dt);
   void FitDialogueTextToScreenWidth(const std::string& wrappedText);
   void FitDialogueTextToBanner();
+  // Moves the game-intro monitor, talk strip and text down to `inset` UI units below the
+  // screen's top (the HUD's plates while they show), so that both read.
+  void ApplyTopInset(float inset);
   void onTouchUpInsideTolliverButton(UIButton* sender);
 
   bool m_IsInited = false;
+  Placement m_placement = Placement::MissionsMenu;
+  float m_topInset = 0.0f;
 };
 
 }  // namespace game

@@ -24,6 +24,8 @@
 #include "game/content/TreeFallTrigger.h"
 #include "game/core/CacheManager.h"
 #include "game/run/Platform.h"
+#include "game/run/Runner.h"
+#include "game/run/RunnerGlide.h"
 #include "game/scenes/GameScenes.h"
 #include "engine/core/Scene.h"
 #include "tests/game/content/ContentFixture.h"
@@ -164,7 +166,28 @@ TEST_F(StretchShots, Interior) {
 
 TEST_F(StretchShots, HangGliding) {
   lay({"GlideCityA", "GlideCityB", "GlideCityA", "GlideCityB"});
-  tokens("LineLong", 0, 40);
+  // The runner itself hangs under its glider on the glide line, high over the city's roofs.
+  city_.root->transform().find("CityRunner")->sceneObject().setActive(false);
+  game::Runner* r = game::Runner::The();
+  ASSERT_NE(r, nullptr);
+  ASSERT_NE(r->m_HangGlider, nullptr);
+  r->sceneObject().setActive(true);
+  r->SelectRunnerModel();
+  r->transform().setPositionAndRotation({0, 0, 40}, engine::Quaternion::identity());
+  // Seen from where the glide camera follows (behind and above, aimed a little down), a little
+  // narrower than its field of view so that the glider and the content ahead read well.
+  city_.camera->transform().setPosition({0, 18, 0});
+  city_.camera->transform().lookAt({0, 5, 40});
+  city_.camera->setFieldOfView(80);
+  if (r->m_HGAttachTransform) {
+    r->m_HangGlider->transform().setParent(r->m_HGAttachTransform, false);
+    r->m_HangGlider->transform().setLocalPosition({});
+    r->m_HangGlider->transform().setLocalRotation(engine::Quaternion::identity());
+  }
+  game::RunnerGlide::StartHGAnimCruising(*r);
+  frames(20);
+  ASSERT_TRUE(r->m_HangGlider->activeInHierarchy());
+  tokens("LineLong", 0, 60);
   obstacle("AirBalloon", -1, 110);
   obstacle("AirBalloon", 1, 150);
   powerUp("ScoreMultiplier", 0, 170);

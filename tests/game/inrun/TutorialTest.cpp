@@ -2,6 +2,7 @@
 #include "game/screens/run/TutorialGUIManager.h"
 #include "game/ui/UISprite.h"
 #include "tests/game/inrun/InRunFixture.h"
+#include "tests/game/inrun/TextLines.h"
 
 namespace {
 
@@ -86,6 +87,25 @@ TEST_F(TutorialTest, AfterAPauseOnlyTheLoopingPromptsComeBack) {
   EXPECT_FALSE(shown(tutorial().m_handTouch));
   tutorial().ShowAllAfterPauseResume();
   EXPECT_FALSE(shown(tutorial().m_handTouch));
+}
+
+// The prompts of two lines ("Swipe right / to change lanes") keep their lines apart, in the
+// game's own font, also while the text pulses.
+TEST_F(TutorialTest, EachPromptsLinesStayApart) {
+  int twoLines = 0;
+  for (Dir d : {Dir::LEFT, Dir::RIGHT, Dir::UP, Dir::DOWN}) {
+    tutorial().ShowSwipeAnim(0, d, true);
+    ASSERT_NE(tutorial().m_instructionText, nullptr);
+    if (tutorial().m_instructionText->text().find('\n') != std::string::npos) ++twoLines;
+    for (int f = 0; f < 40; ++f) {
+      step();
+      const std::string why = rrtest::TextLinesOverlap(*tutorial().m_instructionText);
+      ASSERT_EQ(why, "") << "direction " << static_cast<int>(d) << ", frame " << f;
+    }
+    tutorial().CancelAnimSwipe();
+    handUpFor(2.0);
+  }
+  EXPECT_GE(twoLines, 1) << "no prompt of two lines to check";
 }
 
 }  // namespace

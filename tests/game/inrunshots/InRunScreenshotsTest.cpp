@@ -2,8 +2,8 @@
 // window on one private Xvfb. The default run takes English at 540x960 and Japanese at
 // 720x1560; RR_INRUN_SHOTS_ALL=1 takes both languages at both sizes. The PNGs go to
 // build/<preset>/screenshots/inrun (or $RR_INRUN_SHOTS): <language>_<w>x<h>_<screen>.png.
-// Each picture is also checked: every shown text lies on the screen, and no two shown texts
-// of one screen overlap.
+// Each picture is also checked: every shown text lies on the screen, no two shown texts of
+// one screen overlap, and the lines of a text of several lines keep apart.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 
 #include "engine/app/PlatformDriver.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
@@ -42,6 +43,7 @@
 #include "game/screens/run/TutorialGUIManager.h"
 #include "game/ui/UIScreen.h"
 #include "tests/game/core/FlowFixture.h"
+#include "tests/game/inrun/TextLines.h"
 #include "tests/scenes/WindowSession.h"
 #include "tests/support/Autopilot.h"
 #include "tests/support/ElementProbe.h"
@@ -109,8 +111,30 @@ class InRunScreenshots : public rrtest::FlowTest {
     engine::Time::setTargetFrameRate(0);
     driver_->endFrame();
   }
-  void frames(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60.0) frame();
+  // Game time without drawing, until `done` or for `seconds`: each frame's cameras are
+  // switched off just before the render phase and back on just after it, so the game sees its
+  // own camera states while nothing is drawn. Only the frames of a picture are drawn.
+  bool frames(double seconds, const std::function<bool()>& done = nullptr) {
+    std::vector<engine::Camera*> off;
+    engine::World& world = engine::World::get();
+    const auto hide = world.addHook(engine::FramePhase::Physics, [&off] {
+      for (engine::Camera* c : engine::Camera::allCameras())
+        if (c->enabled()) off.push_back(c);
+      for (engine::Camera* c : off) c->setEnabled(false);
+    });
+    const auto show = world.addHook(engine::FramePhase::Render, [&off] {
+      for (engine::Camera* c : off) c->setEnabled(true);
+      off.clear();
+    });
+    bool met = false;
+    for (int i = 0; i < static_cast<int>(seconds * 60.0) && !(met = done && done()); ++i) {
+      if (pilot_) pilot_->beforeFrame();
+      world.runFrame(1.0 / 60.0);
+    }
+    world.removeHook(hide);
+    world.removeHook(show);
+    engine::Time::setTargetFrameRate(0);
+    return met;
   }
   // A fresh game on a w x h window in `language` (a device language code), its run started.
   void startGame(int w, int h, const std::string& language) {
@@ -158,6 +182,15 @@ class InRunScreenshots : public rrtest::FlowTest {
       EXPECT_LE(e.rect.y + e.rect.height, H + 1.0f) << name << ": " << e.name;
       texts.push_back(&e);
     }
+    // The lines of each shown text of several lines keep apart.
+    for (game::UIText* font : {game::GlobalGUIManager::defaultText(), game::GlobalGUIManager::defaultTextAlt()}) {
+      if (!font) continue;
+      for (const game::UITextInstance* t : font->m_TextInstances) {
+        if (!t || t->hidden() || !t->client() || !t->client()->activeInHierarchy()) continue;
+        if (t->text().find('\n') == std::string::npos) continue;
+        EXPECT_EQ(rrtest::TextLinesOverlap(*t), "") << name << ": " << t->client()->name();
+      }
+    }
     for (size_t i = 0; i < texts.size(); ++i)
       for (size_t j = i + 1; j < texts.size(); ++j) {
         const engine::Rect a = texts[i]->rect, b = texts[j]->rect;
@@ -196,9 +229,7 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       MainMenuEventManager::TriggerFinishedCapsuleEndAnims();
       frames(2.5);
       shoot("commander");
-      for (int i = 0; i < 20 * 60 && game::GameManager::m_currentGameplayState !=
-                                         game::GameManager::GameplayState::GamePlay_Action; ++i)
-        frame();
+      frames(20.0, [] { return game::GameManager::m_currentGameplayState == game::GameManager::GameplayState::GamePlay_Action; });
       ASSERT_EQ(game::GameManager::m_currentGameplayState, game::GameManager::GameplayState::GamePlay_Action);
 
       // The HUD with its counters and a banner, then the tutorial prompt over it.
@@ -207,7 +238,7 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       frames(1.0);
       shoot("hud");
       frames(2.5);
-      game::TutorialGUIManager::The().ShowSwipeAnim(0, game::TutorialGUIManager::TutorialSwipeDirection::UP, true);
+      game::TutorialGUIManager::The().ShowSwipeAnim(0, game::TutorialGUIManager::TutorialSwipeDirection::RIGHT, true);
       frames(0.6);
       shoot("tutorial");
       game::TutorialGUIManager::The().CancelAnimSwipe();
@@ -239,9 +270,9 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       // Without the autopilot the runner soon hits something: the continue screen, then the
       // need-more pop-up (no fedoras).
       pilot_.reset();
-      for (int i = 0; i < 60 * 60 && game::GameManager::m_currentGameplayState !=
-                                         game::GameManager::GameplayState::GameOver_ContinueMenu; ++i)
-        frame();
+      frames(60.0, [] {
+        return game::GameManager::m_currentGameplayState == game::GameManager::GameplayState::GameOver_ContinueMenu;
+      });
       ASSERT_EQ(game::GameManager::m_currentGameplayState, game::GameManager::GameplayState::GameOver_ContinueMenu);
       frames(1.0);
       shoot("continue");
@@ -254,7 +285,7 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       // The countdown runs out: the end-of-run menu's missions page, then its scores page.
       frames(5.3);
       shoot("endofrun_missions");
-      for (int i = 0; i < 1200 && gui.m_currentMenuState != MenuState::InGame_Score_Menu; ++i) frame();
+      frames(20.0, [&gui] { return gui.m_currentMenuState == MenuState::InGame_Score_Menu; });
       frames(0.3);
       shoot("endofrun_scores");
     }

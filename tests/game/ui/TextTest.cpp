@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "game/ui/UISprite.h"
 #include "game/ui/UIText.h"
@@ -69,7 +71,9 @@ TEST_F(UITextTest, ConfigurationLinesTable) {
       {"overflow", "char id=65 xadvance=99999999999\r\n", 65, 0, true},
       {"repeated id resets", "char id=65 xadvance=9\r\nchar id=65\r\n", 65, 0, false},
       {"en dash by unicode", "char id=8211 xadvance=6\r\n", 150, 6, false},
-      {"other keys ignored", "common lineHeight=abc base=x\r\nchar id=65 xadvance=2\r\n", 65, 2, false},
+      {"other keys ignored", "common lineHeight=52 base=x\r\nchar id=65 xadvance=2\r\n", 65, 2, false},
+      {"bad line height", "common lineHeight=abc\r\nchar id=65 xadvance=2\r\n", 65, 2, true},
+      {"line height below 1", "common lineHeight=0\r\nchar id=65 xadvance=2\r\n", 65, 2, true},
       {"double spaces", "char  id=65   xadvance=5\r\n", 65, 5, false},
   };
   font();
@@ -100,12 +104,12 @@ TEST_F(UITextTest, LaysOutLettersWithAlignments) {
                               UITextVerticalAlignMode::Top);
   ASSERT_EQ(t->textSprites.size(), 4u);  // the newline has its own sprite
   EXPECT_FLOAT_EQ(t->width(), 42);
-  EXPECT_FLOAT_EQ(t->height(), 71);
+  EXPECT_FLOAT_EQ(t->height(), 75);  // the font's line height (40) and C's top and height
   EXPECT_EQ(t->position(), Vector3(221, -100, 3));
   // A and B shifted left by half their line (21), C by half of its own (10.5).
   EXPECT_EQ(topLeft(t, 0), Vector3(201, -104, 3));
   EXPECT_EQ(topLeft(t, 1), Vector3(224, -104, 3));
-  EXPECT_EQ(topLeft(t, 3), Vector3(211.5f, -141, 3));
+  EXPECT_EQ(topLeft(t, 3), Vector3(211.5f, -145, 3));
   const auto& mv = t->textSpriteAtIndex(0)->vertexIndices.mv;
   EXPECT_EQ(f.manager()->vertices[static_cast<size_t>(mv.three)], Vector3(221, -134, 3));
   const auto uv = t->textSpriteAtIndex(0)->uvFrame();
@@ -120,14 +124,56 @@ TEST_F(UITextTest, LaysOutLettersWithAlignments) {
   } cases[] = {
       {UITextAlignMode::Left, UITextVerticalAlignMode::Top, 1, -4},
       {UITextAlignMode::Right, UITextVerticalAlignMode::Top, 1 - 42, -4},
-      {UITextAlignMode::Left, UITextVerticalAlignMode::Middle, 1, -4 + 36 + 4.8f},
-      {UITextAlignMode::Left, UITextVerticalAlignMode::Bottom, 1, -4 + 72 + 4.8f},
+      {UITextAlignMode::Left, UITextVerticalAlignMode::Middle, 1, -4 + 38 + 4.8f},
+      {UITextAlignMode::Left, UITextVerticalAlignMode::Bottom, 1, -4 + 76 + 4.8f},
   };
   for (const auto& c : cases) {
     auto* u = f.addTextInstance("AB\nC", 0, 0, 1.0f, 1, engine::Color::white(), c.a, c.v);
     const Vector3 d = topLeft(u, 0) - u->position();
     EXPECT_NEAR(d.x, c.firstX, 1e-4) << static_cast<int>(c.a) << static_cast<int>(c.v);
     EXPECT_NEAR(d.y, c.firstY, 1e-4) << static_cast<int>(c.a) << static_cast<int>(c.v);
+  }
+}
+
+// A font whose letters reach below the reference letter (descenders) and above it (accents):
+// the line advance follows the font's own line height, so the letter boxes of one line end
+// above those of the next; a font that gives no line height keeps the reference letter's.
+TEST_F(UITextTest, TheLinesOfALabelDoNotOverlap) {
+  const std::string glyphs =
+      "char id=77 x=100 y=2 width=26 height=30 xoffset=1 yoffset=4 xadvance=28\r\n"
+      "char id=103 x=10 y=2 width=20 height=34 xoffset=1 yoffset=10 xadvance=22\r\n"
+      "char id=201 x=40 y=2 width=26 height=36 xoffset=1 yoffset=-2 xadvance=28\r\n";
+  struct Case {
+    const char* name;
+    const char* common;
+    float spacing;
+    int advance;  // from one line's top to the next at scale 1
+    bool clear;   // the letter boxes of the two lines are apart
+  } cases[] = {
+      {"the font's line height", "common lineHeight=48 base=38\r\n", 1.2f, 48, true},
+      {"a wider spacing than the font's", "common lineHeight=48 base=38\r\n", 2.0f, 60, true},
+      {"no line height given", "", 1.2f, 36, false},
+  };
+  font();
+  for (const Case& c : cases) {
+    UIText f(text->manager(), "none", "testfont.png");
+    f._fontDetails.clear();
+    f.parseConfig(std::string(c.common) + glyphs, c.name);
+    f.lineSpacing = c.spacing;
+    EXPECT_EQ(f.lineAdvance(1.0f), c.advance) << c.name;
+    auto* t = f.addTextInstance("Mg\n\xC3\x89M", 0, 0);  // "Mg", then "ÉM"
+    ASSERT_EQ(t->textSprites.size(), 5u) << c.name;
+    auto corner = [&](int i, bool bottom) {
+      const auto& mv = t->textSpriteAtIndex(i)->vertexIndices.mv;
+      return f.manager()->vertices[static_cast<size_t>(bottom ? mv.three : mv.one)].y;
+    };
+    const float firstLineBottom = std::min(corner(0, true), corner(1, true));  // y grows upward
+    const float secondLineTop = std::max(corner(3, false), corner(4, false));
+    EXPECT_EQ(secondLineTop <= firstLineBottom, c.clear)
+        << c.name << ": line 1 ends at " << firstLineBottom << ", line 2 starts at " << secondLineTop;
+    EXPECT_FLOAT_EQ(corner(0, false) - corner(4, false), static_cast<float>(c.advance)) << c.name;  // M above M
+    EXPECT_FLOAT_EQ(t->height(), static_cast<float>(c.advance) + 4 + 30) << c.name;
+    t->destroy();
   }
 }
 
@@ -198,7 +244,7 @@ TEST_F(UITextTest, LowAsciiMappingAndMeasuring) {
   EXPECT_EQ(f.forceLowAsciiString(u"\u2018\u2013"), std::u16string(u"\u0091\u0096"));
   const auto size = f.sizeForText("AB\nC");
   EXPECT_FLOAT_EQ(size.x, 42);
-  EXPECT_FLOAT_EQ(size.y, 41 + 30);
+  EXPECT_FLOAT_EQ(size.y, 45 + 30);
   EXPECT_EQ(UIText::toUtf8(UIText::toUtf16("Привет 日本")), "Привет 日本");
   EXPECT_EQ(UIText::toUtf16("\xff").size(), 1u);  // a bad byte is one replacement character
 }
