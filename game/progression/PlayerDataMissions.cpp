@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
@@ -13,8 +16,19 @@ namespace game {
 void PlayerData::UpdateCheckMissions(bool forceUpdate) {
   if (!m_currentMissions) return;
   if (!forceUpdate && !ProgressionHooks::IsInGamePlay()) return;
-  // A notification listener may change the list; walk a copy.
-  std::vector<Mission*> missions = *m_currentMissions;
+  // A notification listener may change the list; walk a copy. It is checked during play, so
+  // the copy of the usual few missions is kept on the stack rather than allocated.
+  std::array<Mission*, 8> few{};
+  std::vector<Mission*> many;
+  const std::vector<Mission*>& list = *m_currentMissions;
+  std::span<Mission*> missions;
+  if (list.size() <= few.size()) {
+    std::copy(list.begin(), list.end(), few.begin());
+    missions = std::span<Mission*>(few.data(), list.size());
+  } else {
+    many = list;
+    missions = many;
+  }
   for (Mission* m : missions) {
     if (!m || m->Completed() || !m->CheckInGameUpdate()) continue;
     m->Completed(true);

@@ -98,6 +98,10 @@ void Platform::ResetPlatform() {
     if (o) o->ResetObstacle();
 }
 
+// A copy is made once and placed many times: it holds room for all of its scenery from the
+// start, so that a placement that spawns more of it than the ones before allocates nothing.
+void Platform::onCreate() { m_SceneryInstancedList.reserve(m_SceneryToInstanceList.size()); }
+
 void Platform::onDestroy() { ClearPowerUpFlag(); }
 
 // The waypoint markers are for the designers only.

@@ -137,6 +137,9 @@ class Platform : public engine::Cloneable<Platform> {
   PlatformType m_PlatformType = PlatformType::StraightAway;
   float m_RotateXAngle = 0.0f;
   float m_RotateYAngle = 0.0f;
+  // Hard turns and forks: how far past the entry the path turns, the middle of the junction,
+  // so that the lanes leaving it lie on the junction and not across the piece before.
+  float m_PivotDistance = 0.0f;
   float m_SelectMeWeight = 10.0f;
   int32_t m_SpawnMeCount = 1;
   int32_t m_IgnoreMeCount = 0;
@@ -191,6 +194,7 @@ class Platform : public engine::Cloneable<Platform> {
   static inline int32_t ms_RotationTupleIndexCur = 0;
 
  protected:
+  void onCreate() override;
   void onStart() override;
   void onUpdate() override;
   void onDestroy() override;

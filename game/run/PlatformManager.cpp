@@ -460,14 +460,17 @@ void PlatformManager::PushPlatform(PlatformPath& path, bool shouldDecContinuatio
 void PlatformManager::OrientAndAdvance(Platform& piece, PlatformPath& path) {
   engine::Transform& t = piece.transform();
   auto turn = [&] { t.setLocalRotation(t.localRotation() * path.m_Rotation); };
+  auto toPivot = [&] { path.m_NextPosition += path.m_Rotation * engine::Vector3{0.0f, 0.0f, piece.m_PivotDistance}; };
   switch (piece.m_PlatformType) {
     case T::HardLeft:
       turn();
+      toPivot();
       RotatePathAboutY(path, -90.0f);
       SetNextPosition(path, piece);
       break;
     case T::HardRight:
       turn();
+      toPivot();
       RotatePathAboutY(path, 90.0f);
       SetNextPosition(path, piece);
       break;
@@ -479,6 +482,7 @@ void PlatformManager::OrientAndAdvance(Platform& piece, PlatformPath& path) {
       break;
     case T::LeftAndRight:
       turn();
+      toPivot();
       OpenFork(piece, path);
       break;
     case T::Ramp: {

@@ -54,7 +54,7 @@ struct ScenerySpec {
 struct PieceSpec {
   std::string name;
   Type type = Type::StraightAway;
-  float length = 125.0f, laneWidth = 19.5f, height = 0.0f, yaw = 0.0f, pitch = 0.0f, weight = 10.0f;
+  float length = 125.0f, laneWidth = 19.5f, height = 0.0f, yaw = 0.0f, pitch = 0.0f, weight = 10.0f, pivot = 0.0f;
   int spawnCount = 1, ignoreCount = 0;
   Waypoint::PizzaSliceType curve = Waypoint::PizzaSliceType::None;
   std::string model, beam, beamEmpty;
@@ -194,6 +194,8 @@ PieceSpec parsePiece(const json& o, Checker& c) {
   p.pitch = c.number(o, "pitch", 0.0f).value_or(0.0f);
   p.weight = c.number(o, "weight", 10.0f).value_or(10.0f);
   if (p.weight < 0.0f) c.fail("weight", "must not be below 0");
+  p.pivot = c.number(o, "pivot", 0.0f).value_or(0.0f);
+  if (!(p.pivot >= 0.0f && p.pivot < p.length)) c.fail("pivot", "must lie between 0 and the piece's length");
   if (std::fabs(p.pitch) >= 45.0f) c.fail("pitch", "must lie between -45 and 45 degrees");
   if (std::fabs(p.yaw) >= 90.0f) c.fail("yaw", "must lie between -90 and 90 degrees");
   p.spawnCount = c.integer(o, "spawnCount", 1, 1);
@@ -368,6 +370,7 @@ Platform& buildPiece(const PieceSpec& p) {
   plat.m_PlatformType = p.type;
   plat.m_RotateXAngle = p.pitch;
   plat.m_RotateYAngle = p.yaw;
+  plat.m_PivotDistance = p.pivot;
   plat.m_SelectMeWeight = p.weight;
   plat.m_SpawnMeCount = p.spawnCount;
   plat.m_IgnoreMeCount = p.ignoreCount;

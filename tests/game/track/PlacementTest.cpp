@@ -1,6 +1,11 @@
 #include <cmath>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/math/Mathf.h"
+#include "engine/render/Model.h"
 #include "game/core/GameEventManager.h"
 #include "game/progression/PlayerData.h"
 #include "tests/game/track/TrackFixture.h"
@@ -18,6 +23,7 @@ const char* kShapes = R"([
   {"name": "Flat", "type": "StraightAway", "length": 125, "waypoints": [{"z": 0}, {"z": 62.5}], "links": ["Flat"]},
   {"name": "Left", "type": "HardLeft", "length": 125, "waypoints": [{"z": -22, "turn": "Left"}]},
   {"name": "Right", "type": "HardRight", "length": 100, "waypoints": [{"z": -22, "turn": "Right"}]},
+  {"name": "Junction", "type": "HardLeft", "length": 125, "pivot": 31, "waypoints": [{"z": 9, "turn": "Left"}]},
   {"name": "Bend", "type": "Rotate", "length": 125, "yaw": 10, "pitch": 0, "waypoints": [{"z": 0}]},
   {"name": "Down", "type": "Ramp", "length": 125, "pitch": 4, "waypoints": [{"z": 0, "rampStart": true}, {"z": 60}]},
   {"name": "Curve", "type": "PizzaSlice", "length": 125, "yaw": 20, "curve": "Right",
@@ -61,6 +67,7 @@ TEST_F(PlacementTest, EachShapeMovesThePathItsOwnWay) {
       {"Flat", {0, 0, 125}, 0},
       {"Left", {-125, 0, 0}, -90},
       {"Right", {100, 0, 0}, 90},
+      {"Junction", {-125, 0, 31}, -90},  // turns in the middle of its junction
       {"Bend", {125 * std::sin(10 * d2r), 0, 125 * std::cos(10 * d2r)}, 10},
       {"Down", {0, -125 * std::sin(4 * d2r), 125 * std::cos(4 * d2r)}, 0},
       {"Curve", {500 - 500 * std::cos(20 * d2r), 0, 500 * std::sin(20 * d2r)}, 20},
@@ -206,6 +213,115 @@ TEST_F(PlacementTest, AGroupEntryPicksByToyDuckLevel) {
 }
 
 // A short list cannot hold the whole eagle token line; the pieces it lacks get it later.
+// What a placed piece of the game's own kit covers, seen from above: the boxes of its model
+// (the street far below aside, which all pieces share), in world space.
+struct Footprint {
+  struct Box {
+    float x0, x1, z0, z1;
+    float top;
+    std::string part;
+  };
+  std::vector<Box> boxes;
+  std::string piece;
+
+  static Footprint of(const Platform& p) {
+    Footprint f;
+    f.piece = p.sceneObject().name();
+    const auto model = engine::Model::load("Models/Pieces/" + Platform::TemplateName(p.sceneObject()));
+    EXPECT_FALSE(model->empty()) << f.piece;
+    const engine::Transform& t = p.transform();
+    for (const engine::ModelPart& part : model->recipe().parts) {
+      const float top = part.position.y + part.size.y * 0.5f;
+      if (!part.parent.empty() || top < -140.0f) continue;
+      Box b{1e9f, -1e9f, 1e9f, -1e9f, top, part.name};
+      for (float sx : {-0.5f, 0.5f})
+        for (float sz : {-0.5f, 0.5f}) {
+          const Vector3 c = t.position() + t.rotation() * (part.position + Vector3{part.size.x * sx, 0, part.size.z * sz});
+          b.x0 = std::min(b.x0, c.x), b.x1 = std::max(b.x1, c.x);
+          b.z0 = std::min(b.z0, c.z), b.z1 = std::max(b.z1, c.z);
+        }
+      f.boxes.push_back(b);
+    }
+    return f;
+  }
+  // The first box of this piece that overlaps one of `other` by more than touching (a roof's
+  // cornice overhangs its building by half a unit).
+  std::string overlapWith(const Footprint& other) const {
+    const float e = 0.55f;
+    for (const Box& a : boxes)
+      for (const Box& b : other.boxes)
+        if (a.x0 < b.x1 - e && b.x0 < a.x1 - e && a.z0 < b.z1 - e && b.z0 < a.z1 - e)
+          return piece + "/" + a.part + " overlaps " + other.piece + "/" + b.part;
+    return "";
+  }
+  // The part under the point, "" if none; `roofOnly` counts only surfaces at roof height.
+  std::string under(const Vector3& p, bool roofOnly) const {
+    for (const Box& b : boxes)
+      if ((!roofOnly || std::fabs(b.top) < 0.5f) && p.x > b.x0 && p.x < b.x1 && p.z > b.z0 && p.z < b.z1) return b.part;
+    return "";
+  }
+};
+
+// At a hard turn or a fork the pieces stand side by side without crossing: the junction
+// begins where the roof before it ends, and every lane leaving it runs over the junction's
+// own roof, never over the roof, parapet or building of the piece before.
+TEST_F(PlacementTest, TurnsAndForksSitBesideTheirNeighboursWithoutCrossing) {
+  const auto kit = gameKit();
+  ASSERT_TRUE(kit.errors.empty()) << kit.errors.front();
+  for (const char* turn : {"TurnLeft", "TurnRight", "Fork"}) {
+    SCOPED_TRACE(turn);
+    auto& m = startTrack(kit, 2);
+    m.m_MinStraightAwayCount = 1;
+    force(m, {"RoofPlainA", turn, "RoofPlainA"});
+    pushAll(m, 3);
+    std::vector<Platform*> after;  // the pieces leaving the junction (two at a fork)
+    auto* n = m.m_PlatformList.Last();
+    while (n && n->Value->sceneObject().name() != turn) after.push_back(n->Value), n = n->Previous;
+    ASSERT_TRUE(n && n->Previous);
+    ASSERT_EQ(after.size(), std::string(turn) == "Fork" ? 2u : 1u);
+    Platform& junction = *n->Value;
+    const Footprint before = Footprint::of(*n->Previous->Value), here = Footprint::of(junction);
+    std::vector<Footprint> next;
+    for (Platform* p : after) next.push_back(Footprint::of(*p));
+
+    for (const std::string& o : {here.overlapWith(before), next[0].overlapWith(before), next.back().overlapWith(before)})
+      EXPECT_EQ(o, "");
+    for (const Footprint& f : next) EXPECT_EQ(f.overlapWith(here), "");
+    if (next.size() > 1) {
+      EXPECT_EQ(next[0].overlapWith(next[1]), "");
+    }
+
+    // The lanes in meet the lanes out where the runner turns; from there to the next piece
+    // the runner runs on the junction.
+    std::string offTheJunction;
+    Waypoint& in = *junction.m_Waypoints.front();
+    for (Platform* p : after) {
+      Waypoint& out = *p->m_Waypoints.front();
+      for (Waypoint::Lane laneIn : {Waypoint::Lane::Left, Waypoint::Lane::Middle, Waypoint::Lane::Right})
+        for (Waypoint::Lane laneOut : {Waypoint::Lane::Left, Waypoint::Lane::Middle, Waypoint::Lane::Right}) {
+          const engine::Transform& a = in.RetrieveTransform(laneIn);
+          const engine::Transform& b = out.RetrieveTransform(laneOut);
+          // Where the line out crosses the line in (they are square to each other).
+          const Vector3 da = a.forward(), db = b.forward();
+          const Vector3 w = b.position() - a.position();
+          const Vector3 corner = a.position() + da * ((w.x * db.z - w.z * db.x) / (da.x * db.z - da.z * db.x));
+          for (int i = 0; i <= 10 && offTheJunction.empty(); ++i) {
+            const Vector3 q = corner + (b.position() - corner) * (static_cast<float>(i) / 10.0f) - db * 0.5f;
+            const std::string crossed = before.under(q, false);
+            if (!crossed.empty() || here.under(q, true).empty())
+              offTheJunction = "from lane " + std::string(Waypoint::LaneName(laneIn)) + " to lane " +
+                               std::string(Waypoint::LaneName(laneOut)) + " at step " + std::to_string(i) +
+                               (crossed.empty() ? ": off the junction's roof" : ": over " + before.piece + "/" + crossed);
+          }
+        }
+    }
+    EXPECT_EQ(offTheJunction, "");
+    engine::SceneObject::destroy(&m.sceneObject());
+    engine::SceneObject::destroy(runnerObj);
+    step();
+  }
+}
+
 TEST_F(PlacementTest, AnEagleLineLongerThanTheListIsHandedOnToLaterPieces) {
   auto& m = start(7);
   m.m_EagleTokenSpawnPlatformCount = 0;

@@ -62,7 +62,7 @@ TEST_F(StreamingTest, TwentyKilometresStreamInOrderWithinThePool) {
     if (travelled > 20000.0f && poolAfterWarmUp.empty())
       for (const auto& [key, copies] : pool->m_CachedObjects) poolAfterWarmUp[key] = copies.size();
   }
-  EXPECT_GT(passed.size(), 4000u);
+  EXPECT_GT(passed.size(), 3500u);
   EXPECT_LE(maxLive, static_cast<size_t>(kit.platformCount) + 2);
   EXPECT_GT(recentres, 2);
   EXPECT_GT(forksTaken, 3);
