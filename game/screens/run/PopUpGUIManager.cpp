@@ -350,7 +350,7 @@ void PopUpGUIManager::ShowPurchaseOutcomeConfirmation(const std::string& PopupMe
   if (m_DefaultBodyText) {
     SetFactor(m_DefaultBodyText, 0.45f);
     m_DefaultBodyText->setText(PopupMessage);
-    WrapToWindow(m_DefaultBodyText, kTextWidth, 0.45f);
+    WrapToWindow(m_DefaultBodyText, kTextWidth, BandAboveButtons());
     m_DefaultBodyText->positionFromTop(kBelowCloseTop);
     m_DefaultBodyText->setHidden(false);
   }
@@ -373,8 +373,15 @@ void PopUpGUIManager::PlaceCantConnectTexts() {
   FitToWindow(m_alternateCantConnectTitle, kTextWidth);
   if (m_alternateCantConnectTitle) m_alternateCantConnectTitle->positionFromTop(kBelowCloseTop);
   SetFactor(m_alternateCantConnectTxt, 0.45f);
-  WrapToWindow(m_alternateCantConnectTxt, kTextWidth, 0.28f);
+  WrapToWindow(m_alternateCantConnectTxt, kTextWidth, BandAboveButtons() - 0.15f);
   if (m_alternateCantConnectTxt) m_alternateCantConnectTxt->positionFromTop(kBelowCloseTop + 0.15f);
+}
+
+float PopUpGUIManager::BandAboveButtons() const {
+  float button = 0.0f;
+  for (UIButton* b : {m_OKButton, m_CheckMarkButton})
+    if (b && m_popUpWindow && m_popUpWindow->height() > 0.0f) button = std::max(button, b->height() / m_popUpWindow->height());
+  return std::max(0.1f, 1.0f - kButtonFromBottom - button - 0.03f - kBelowCloseTop);
 }
 
 void PopUpGUIManager::FitToWindow(UITextInstance* text, float widthShare, float heightShare) {

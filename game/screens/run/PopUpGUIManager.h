@@ -107,6 +107,8 @@ class PopUpGUIManager : public engine::Cloneable<PopUpGUIManager> {
   void FitBodyTextClearOfCloseButton();
   // Shrinks a text to at most `widthShare` of the window's width (and, when given, to at most
   // `heightShare` of its height), keeping its lines.
+  // The share of the window's height between the close button's row and the bottom buttons.
+  float BandAboveButtons() const;
   // The no-internet title and text, below the close button.
   void PlaceCantConnectTexts();
   void FitToWindow(UITextInstance* text, float widthShare, float heightShare = 0.0f);
