@@ -4,17 +4,13 @@
 // run's top speed (turns and forks included). Also reports draws and triangles drawn.
 // RR_BENCH_SHOT=<folder> writes a picture of the last frame of each size.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "bench/InstructionCount.h"
-#include "engine/app/PlatformDriver.h"
+#include "bench/WindowBench.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -36,11 +32,8 @@
 #include "game/run/Runner.h"
 #include "game/scenes/TrackKit.h"
 #include "game/scenes/TrackScene.h"
-#include "tests/scenes/XvfbServer.h"
 
 namespace {
-
-rrtest::XvfbServer* g_xvfb = nullptr;
 
 // Follows the waypoints at a fixed speed and keeps the camera behind and above.
 class Walker : public engine::Cloneable<Walker> {
@@ -103,21 +96,9 @@ size_t trackTriangles() {
 }
 
 void BM_GameplayView(benchmark::State& state) {
-  engine::LaunchOptions o;
-  o.width = static_cast<int>(state.range(0));
-  o.height = static_cast<int>(state.range(1));
-  o.mute = true;
-  o.paced = false;  // measure drawing, not the frame pacer
-  auto driver = engine::makeWindowDriver();
-  if (!driver || !driver->start(o)) {
-    state.SkipWithError("the window did not open");
-    return;
-  }
-  if (!engine::Graphics::isRealBackend()) {
-    state.SkipWithError("no OpenGL renderer");
-    driver->shutdown();
-    return;
-  }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  auto driver = rrbench::openWindow(state, w, h);
+  if (!driver) return;
   engine::Log::setEchoLevel(engine::LogLevel::Error);
   engine::World::reset();
   engine::TemplateLibrary::clear();
@@ -148,41 +129,15 @@ void BM_GameplayView(benchmark::State& state) {
   game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::GamePlay_Action;
   engine::RenderSettings::setFogColor(engine::RenderSettings::skyHorizonColor());
 
-  const float seconds = static_cast<float>(state.range(2));
-  for (int i = 0; i < 10; ++i) {  // warm-up: uploads and shader compiles
-    driver->pollEvents();
-    world.runFrame(1.0 / 60.0);
-    driver->endFrame();
-  }
+  const int ahead = static_cast<int>(state.range(2));
+  rrbench::FrameOptions frames;
+  frames.fixedDelta = 1.0 / 60.0;
   // Run ahead so that the view has turns, forks and gaps in it.
-  for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) world.runFrame(1.0 / 60.0);
-  glFinish();
-  if (rrbench::underValgrind()) {
-    rrbench::startCounting();
-    for (int i = 0; i < rrbench::kCountedFrames; ++i) {
-      driver->pollEvents();
-      world.runFrame(1.0 / 60.0);
-      driver->endFrame();
-    }
-    glFinish();
-    rrbench::stopCounting();
-  }
-  for (auto _ : state) {
-    driver->pollEvents();
-    world.runFrame(1.0 / 60.0);
-    driver->endFrame();
-  }
-  glFinish();
-  if (const char* shots = std::getenv("RR_BENCH_SHOT")) {
-    driver->pollEvents();
-    world.runFrame(1.0 / 60.0);
-    engine::Graphics::writeScreenshot(std::string(shots) + "/track_" + std::to_string(state.range(0)) + "x" +
-                                      std::to_string(state.range(1)) + "_" + std::to_string(state.range(2)) + "s.png");
-    driver->endFrame();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draws"] = static_cast<double>(engine::Graphics::lastFrameDrawCount());
-  state.counters["culled"] = static_cast<double>(engine::Graphics::lastFrameCulledCount());
+  frames.afterWarmUp = [&] {
+    for (int i = 0; i < ahead * 60; ++i) world.runFrame(1.0 / 60.0);
+  };
+  frames.shotName = "track_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(ahead) + "s";
+  rrbench::timeFrames(state, *driver, frames);
   state.counters["track_triangles"] = static_cast<double>(trackTriangles());
   game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::Loading_GameStart;
   engine::World::reset();
@@ -205,20 +160,4 @@ BENCHMARK(BM_GameplayView)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  std::string why;
-  if (!std::getenv("RR_BENCH_DISPLAY")) {
-    g_xvfb = new rrtest::XvfbServer;
-    if (!g_xvfb->start(why)) {
-      std::fprintf(stderr, "track view bench: %s\n", why.c_str());
-      return 1;
-    }
-  }
-  unsetenv("SDL_VIDEODRIVER");
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete g_xvfb;
-  return 0;
-}
+int main(int argc, char** argv) { return rrbench::runWindowBenchmarks(argc, argv, "track view bench"); }

@@ -34,6 +34,7 @@ struct State {
   Rect screen;
   size_t lastDraws = 0, frameDraws = 0;
   size_t culled = 0, frameCulled = 0, lastCulled = 0;
+  size_t frameTriangles = 0, lastTriangles = 0;
   bool camerasDirty = false;
 };
 // Never destroyed: meshes, textures and clips in static caches release into it at exit.
@@ -116,6 +117,7 @@ void Graphics::reset() {
   s.items.clear();
   s.surfaceSet = false;
   s.lastDraws = 0;
+  s.lastTriangles = 0;
 }
 
 void Graphics::addCamera(Camera* c) {
@@ -150,6 +152,7 @@ void Graphics::removeRenderer(Renderer* r) {
 size_t Graphics::rendererCount() { return st().renderers.size(); }
 size_t Graphics::lastFrameDrawCount() { return st().lastDraws; }
 size_t Graphics::lastFrameCulledCount() { return st().lastCulled; }
+size_t Graphics::lastFrameTriangleCount() { return st().lastTriangles; }
 
 void Graphics::renderFrame() {
   auto& s = st();
@@ -157,6 +160,7 @@ void Graphics::renderFrame() {
   b.beginFrame(drawableWidth(), drawableHeight(), screenRect(), clearColor_);
   s.frameDraws = 0;
   s.frameCulled = 0;
+  s.frameTriangles = 0;
   // Cameras that draw into textures go first, so the screen's cameras can show their images.
   // A camera may disable another while drawing: walk by index.
   for (int screenPass = 0; screenPass < 2; ++screenPass)
@@ -166,6 +170,7 @@ void Graphics::renderFrame() {
     }
   s.lastDraws = s.frameDraws;
   s.lastCulled = s.frameCulled;
+  s.lastTriangles = s.frameTriangles;
 }
 
 void Graphics::renderCamera(Camera& cam) {
@@ -238,6 +243,7 @@ void Graphics::renderCamera(Camera& cam) {
       item.sortKey = static_cast<uint64_t>(static_cast<int64_t>(r->sortingOrder()) + (int64_t{1} << 31));
       item.viewDepth = depth;
       s.items.push_back(item);
+      s.frameTriangles += mesh->triangles(k).size() / 3;
     }
   }
   std::sort(s.items.begin(), s.items.end(), drawBefore);

@@ -67,6 +67,8 @@ class Graphics {
   static size_t lastFrameDrawCount();
   // Renderers left out of the last renderFrame because their bounds were outside the view.
   static size_t lastFrameCulledCount();
+  // Triangles the last frame's draws sent (the meshes the cameras chose, seen or not).
+  static size_t lastFrameTriangleCount();
   // Drops the registries and the backend's GPU state (World reset in tests).
   static void reset();
 

@@ -162,39 +162,52 @@ const Model::Built& Model::built(std::string_view palette) const {
     p.parts.push_back({&part, at, c, slot});
   }
   // Opaque boxes of one mesh hide its faces that lie against or inside them.
-  auto fill = [](ModelGeometry& g, const std::vector<Pending::Placed>& parts, auto&& keep) {
+  auto fill = [](ModelGeometry& g, const std::vector<Pending::Placed>& parts, float tolerance, auto&& keep) {
     for (const auto& placed : parts)
       if (keep(placed) && placed.part->shape == ModelShape::Box && placed.color.a >= 0.999f)
         g.addHider(placed.at.q, placed.at.t, placed.part->size);
     for (const auto& placed : parts)
-      if (keep(placed)) g.addPart(*placed.part, placed.at.q, placed.at.t, placed.color, placed.slot);
+      if (keep(placed)) g.addPart(*placed.part, placed.at.q, placed.at.t, placed.color, placed.slot, tolerance);
   };
+  auto tris = [](const Mesh& m) {
+    size_t n = 0;
+    for (int k = 0; k < m.subMeshCount(); ++k) n += m.triangles(k).size() / 3;
+    return n;
+  };
+  auto all = [](const Pending::Placed&) { return true; };
   for (auto& [host, p] : pending) {
-    fill(p.geometry, p.parts, [](const Pending::Placed&) { return true; });
+    fill(p.geometry, p.parts, 0.0f, all);
     if (p.geometry.empty()) continue;
     Built::Host h;
     h.mesh = p.geometry.build();
-    // The far mesh leaves out parts under a twentieth of the mesh's size.
+    // Round parts with fewer segments, each level straying up to four times as far as the one
+    // before, kept where it saves a tenth of the triangles: seen from where the stray is under
+    // half a pixel they look the same.
+    size_t last = tris(*h.mesh);
+    float tolerance = 0.0f;
+    for (const float t : {0.04f, 0.16f, 0.64f}) {
+      ModelGeometry g;
+      fill(g, p.parts, t, all);
+      auto mesh = g.build();
+      if (tris(*mesh) * 10 > last * 9) continue;
+      last = tris(*mesh);
+      tolerance = t;
+      h.levels.push_back({std::move(mesh), 0.0f, t});
+    }
+    // The far mesh leaves out parts under a twentieth of the mesh's size (with the coarsest
+    // round parts).
     const float size = (h.mesh->boundsMax() - h.mesh->boundsMin()).magnitude();
     ModelGeometry far;
-    fill(far, p.parts, [size](const Pending::Placed& placed) {
+    fill(far, p.parts, tolerance, [size](const Pending::Placed& placed) {
       const Vector3 s = placed.part->size;
       const float extent = placed.part->shape == ModelShape::Arc ? size : std::max({s.x, s.y, s.z});
       return extent >= size * 0.05f;
     });
-    auto tris = [](const Mesh& m) {
-      size_t n = 0;
-      for (int k = 0; k < m.subMeshCount(); ++k) n += m.triangles(k).size() / 3;
-      return n;
-    };
     // Worth it when it saves at least 30% of the triangles; from four sizes away, a dropped
     // part is a few pixels high and half in the fog.
     if (!far.empty()) {
       auto farMesh = far.build();
-      if (tris(*farMesh) * 10 < tris(*h.mesh) * 7) {
-        h.farMesh = std::move(farMesh);
-        h.farDistance = size * 4.0f;
-      }
+      if (tris(*farMesh) * 10 < last * 7) h.levels.push_back({std::move(farMesh), size * 4.0f, tolerance});
     }
     for (const auto& key : p.keys) {
       const auto bar = key.rfind('|');
@@ -215,7 +228,7 @@ SceneObject& Model::instantiate(SceneObject* parent, std::string_view palette) c
     if (it == b.hosts.end()) return;
     auto& r = obj.addComponent<MeshRenderer>(it->second.mesh);
     r.setSharedMaterials(it->second.materials);
-    if (it->second.farMesh) r.setFarMesh(it->second.farMesh, it->second.farDistance);
+    r.setDetailLevels(it->second.levels);
   };
   // Objects in file order; a host's own host is made first.
   std::function<SceneObject&(int)> objectFor = [&](int i) -> SceneObject& {

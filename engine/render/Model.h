@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRecipe.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ class SceneObject;
 // parts become named child objects, nested as the file nests them, so game code finds them
 // with Transform::find / findDeep and moves or hides them. Meshes and materials are built
 // once per model and palette and shared by every instance and every clone of one. Seen from
-// far away, a mesh drops parts that are small beside the whole (vents on a roof, say) when
-// that saves a good share of its triangles.
+// far away, round parts take fewer segments where that cannot be seen, and a mesh drops parts
+// that are small beside the whole (vents on a roof, say) when that saves a good share of its
+// triangles.
 class Model {
  public:
   // For Resources::load<Model>: a bad file gives an empty model and one log line.
@@ -50,8 +52,7 @@ class Model {
   struct Built {
     struct Host {
       std::shared_ptr<Mesh> mesh;
-      std::shared_ptr<Mesh> farMesh;  // without the small details, or none
-      float farDistance = 0;
+      std::vector<MeshRenderer::DetailLevel> levels;  // coarser stand-ins, finest first
       std::vector<std::shared_ptr<Material>> materials;
     };
     std::map<int, Host> hosts;

@@ -70,11 +70,24 @@ size_t ModelGeometry::KeyHash::operator()(const Key& k) const {
   return static_cast<size_t>(h);
 }
 
+int ModelGeometry::segmentsFor(const ModelPart& part, float tolerance) {
+  constexpr int kFewest = 6;
+  const bool round = part.shape == ModelShape::Cylinder || part.shape == ModelShape::Sphere ||
+                     part.shape == ModelShape::Capsule;
+  if (!round || tolerance <= 0.0f || part.segments <= kFewest) return part.segments;
+  const Vector3 s = part.size;
+  const float r = 0.5f * (part.shape == ModelShape::Sphere ? std::max({s.x, s.y, s.z}) : std::max(s.x, s.z));
+  if (r <= tolerance) return kFewest;
+  // A polygon of n sides inside a circle of radius r strays r * (1 - cos(pi / n)) from it.
+  const float n = Mathf::PI / std::acos(1.0f - tolerance / r);
+  return std::clamp(static_cast<int>(std::ceil(n - 1e-3f)), kFewest, part.segments);
+}
+
 void ModelGeometry::addPart(const ModelPart& part, const Quaternion& rot, const Vector3& pos, const Color& color,
-                            int slot) {
+                            int slot, float tolerance) {
   if (part.shape == ModelShape::Arc) return addArc(part, rot, pos, color, slot);
   const Vector3 s = part.size;
-  const int seg = part.segments;
+  const int seg = segmentsFor(part, tolerance);
   std::shared_ptr<Mesh> unit;
   Vector3 scale = s, shift{0, 0, 0};
   switch (part.shape) {

@@ -21,9 +21,12 @@ struct ModelPart;
 class ModelGeometry {
  public:
   // Adds `part`, coloured `color`, placed by `rotation` then `position` in the mesh's space,
-  // to the submesh `slot`.
+  // to the submesh `slot`. With a `tolerance` (world units), a cylinder, sphere or capsule
+  // takes the fewest segments (at least six, at most its own) whose outline stays within it.
   void addPart(const ModelPart& part, const Quaternion& rotation, const Vector3& position, const Color& color,
-               int slot);
+               int slot, float tolerance = 0.0f);
+  // The segments a round part takes for `tolerance` (its own count for 0 or another shape).
+  static int segmentsFor(const ModelPart& part, float tolerance);
   // A solid box (`size`, placed like a part) that hides what lies against or inside it: a
   // triangle whose front side is wholly inside a hider is left out, as no view from outside
   // the box can see it (a roof's body under its deck, a window band's back on its wall).

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderBackend.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ModelGeometry.h"
 #include "engine/render/ModelRecipe.h"
 #include "tests/support/WorldTest.h"
 
@@ -271,6 +273,88 @@ TEST_F(ModelTest, FarAwayASharedMeshWithoutTheSmallPartsIsDrawn) {
   // A model of small parts only keeps one mesh.
   auto coin = Model::fromText(R"({"name":"Coin","parts":[{"name":"c","shape":"cylinder","size":[3,0.5,3]}]})", "Coin.json");
   EXPECT_EQ(coin->instantiate(nullptr).getComponent<MeshRenderer>()->farMesh(), nullptr);
+}
+
+TEST_F(ModelTest, RoundPartsTakeTheFewestSegmentsThatStayWithinATolerance) {
+  struct Case {
+    ModelShape shape;
+    Vector3 size;
+    int segments;
+    float tolerance;
+    int expected;
+  };
+  // A polygon of n sides strays r * (1 - cos(pi / n)) from its circle.
+  const Case cases[] = {
+      {ModelShape::Cylinder, {10, 12, 10}, 32, 0.0f, 32},    // no tolerance: its own count
+      {ModelShape::Cylinder, {10, 12, 10}, 32, 0.04f, 25},   // 5 * (1 - cos(pi / 25)) = 0.039
+      {ModelShape::Cylinder, {10, 12, 10}, 32, 0.16f, 13},
+      {ModelShape::Cylinder, {10, 1, 4}, 32, 0.16f, 13},     // the wider side rules
+      {ModelShape::Sphere, {2, 10, 2}, 24, 0.16f, 13},       // a sphere's largest side
+      {ModelShape::Capsule, {10, 20, 10}, 24, 0.64f, 7},
+      {ModelShape::Cylinder, {2.5f, 4, 2.5f}, 24, 5.0f, 6},  // never fewer than six
+      {ModelShape::Cylinder, {10, 12, 10}, 8, 0.01f, 8},     // never more than its own
+      {ModelShape::Cylinder, {10, 12, 10}, 4, 0.64f, 4},     // a few already: kept
+      {ModelShape::Box, {10, 12, 10}, 12, 0.64f, 12},        // not round
+      {ModelShape::Arc, {10, 2, 10}, 12, 0.64f, 12},         // a strip of track keeps its curve
+  };
+  for (const Case& c : cases) {
+    ModelPart part;
+    part.shape = c.shape;
+    part.size = c.size;
+    part.segments = c.segments;
+    EXPECT_EQ(ModelGeometry::segmentsFor(part, c.tolerance), c.expected)
+        << static_cast<int>(c.shape) << " " << c.segments << " at " << c.tolerance;
+  }
+}
+
+TEST_F(ModelTest, FewerSegmentsAreDrawnOnlyWhereTheDifferenceIsUnderHalfAPixel) {
+  auto model = Model::fromText(
+      R"({"name":"Tank","parts":[{"name":"t","shape":"cylinder","size":[10,12,10],"segments":32}]})", "Tank.json");
+  SceneObject& a = model->instantiate(nullptr);
+  auto* r = a.getComponent<MeshRenderer>();
+  const auto& levels = r->detailLevels();
+  ASSERT_EQ(levels.size(), 3u);
+  auto tris = [](const Mesh* m) { return m->triangles(0).size() / 3; };
+  size_t before = tris(r->sharedMesh().get());
+  for (const auto& level : levels) {
+    EXPECT_LT(tris(level.mesh.get()), before);
+    before = tris(level.mesh.get());
+  }
+  EXPECT_EQ(SceneObject::instantiate(a)->getComponent<MeshRenderer>()->detailLevels()[0].mesh, levels[0].mesh);
+
+  SceneObject& camObj = SceneObject::create("cam");
+  Camera& cam = camObj.addComponent<Camera>();
+  cam.setFieldOfView(60);
+  // Half a pixel of a window `height` high, seen from `distance`, in world units.
+  auto halfPixel = [](float distance, int height) { return 0.5f * distance * 2.0f * std::tan(0.5236f) / height; };
+  for (const int height : {960, 1920}) {
+    Screen::setSize(height / 2, height);
+    int lastLevel = -1;
+    for (const float distance : {15.0f, 40.0f, 80.0f, 160.0f, 320.0f, 640.0f, 1280.0f, 2560.0f}) {
+      camObj.transform().setPosition({0, 0, -distance});
+      const Mesh* drawn = r->meshFor(cam);
+      int level = -1;
+      for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].mesh.get() == drawn) level = static_cast<int>(i);
+      // From the nearest side of the bounds (at most the half diagonal nearer), the level's
+      // stray from the full mesh is under half a pixel.
+      const float nearest = distance - 0.5f * (r->sharedMesh()->boundsMax() - r->sharedMesh()->boundsMin()).magnitude();
+      if (level >= 0) {
+        EXPECT_LE(levels[static_cast<size_t>(level)].error, halfPixel(nearest, height)) << distance;
+      }
+      EXPECT_GE(level, lastLevel) << "further away never draws finer, at " << distance;
+      lastLevel = level;
+    }
+    EXPECT_EQ(lastLevel, 2) << "far away, the coarsest";
+  }
+  camObj.transform().setPosition({0, 0, -200});
+  Screen::setSize(270, 480);
+  const Mesh* small = r->meshFor(cam);
+  Screen::setSize(1080, 1920);
+  EXPECT_LT(tris(small), tris(r->meshFor(cam))) << "a larger window keeps finer detail at the same distance";
+  Screen::reset();
+  cam.setOrthographic(true);
+  EXPECT_EQ(r->meshFor(cam), r->sharedMesh().get());
 }
 
 TEST_F(ModelTest, RigFormatLoadsWithJointPathsAndCostumes) {
