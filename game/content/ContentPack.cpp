@@ -224,6 +224,7 @@ bool readVolume(Fields& f, const json& v, const std::string& path, ContentPack::
   ok &= f.vec3(v, "center", path, out.center, true);
   ok &= f.vec3(v, "size", path, out.size, true, true);
   ok &= f.text(v, "tag", path, out.tag, false);
+  ok &= f.text(v, "part", path, out.part, false);
   if (ok && out.role == "deadly" && !oneOf(out.tag, kCrashTags)) {
     f.problem(path + ".tag", "a deadly volume needs a crash tag (wooden, metal, brick, obstaclewithvosk, organic)");
     ok = false;

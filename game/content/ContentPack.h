@@ -29,6 +29,9 @@ class ContentPack {
     bool fall = false;  // a deadly volume that makes the runner fall rather than crash
     float boost = 1.55f;
     std::optional<float> deathPlacement;
+    // A model part the volume moves with (a falling door's leaf); "" keeps it still. The centre
+    // stays in the obstacle's frame, at the part's modelled pose.
+    std::string part;
     float Top() const { return center.y + size.y * 0.5f; }
     float Bottom() const { return center.y - size.y * 0.5f; }
   };

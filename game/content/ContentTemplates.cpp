@@ -193,6 +193,12 @@ void buildObstacle(const ContentPack::ObstacleKind& k) {
     }
     SceneObject& child = SceneObject::create(v.role + std::to_string(n++), &root);
     addVolume(child, v.center, v.size);
+    // A volume on a moving part goes where the part goes: a door that has not fallen yet
+    // leaves the way under it open.
+    if (!v.part.empty()) {
+      if (engine::Transform* part = root.transform().findDeep(v.part)) child.transform().setParent(part, true);
+      else problem("the obstacle \"" + k.name + "\" has no part \"" + v.part + "\" for its " + v.role + " volume; it stays still");
+    }
     if (v.role == "deadly") {
       auto& hit = child.addComponent<ObstacleHitTrigger>();
       hit.m_RunnerResponse = v.fall ? ObstacleHitTrigger::RunnerResponse::Fall : ObstacleHitTrigger::RunnerResponse::Collide;

@@ -13,6 +13,7 @@
 #include "game/progression/Mission.h"
 #include "game/progression/PlayerData.h"
 #include "game/screens/front/GlobalGUIManager.h"
+#include "game/screens/front/StoreGUIManagerPersistentElements.h"
 #include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
 #include "game/screens/run/HighScoreGUIManager.h"
@@ -128,6 +129,8 @@ void GlobalGUIManager::StartInGameMenuAnim() {
   HideAll();
   m_currentMenuState = MenuState::InGame_Missions_Menu;
   MainMenuEventManager::TriggerStartTolliverTalking(TS::GreatJob);
+  ShowInGameMenuCameras(true);
+  ShowInGameMenuCharacters(true);
   MissionsGUIManager::The().ShowInGameMenu();
   TolliverGUIManager& tolliver = TolliverGUIManager::The();
   tolliver.ShowInGameMenu();
@@ -202,6 +205,10 @@ void GlobalGUIManager::ShowInGameMenuElements() {
   m_currentMenuState = MenuState::InGame_Score_Menu;
   // The missions have slid off the screen; hidden, none of their parts can linger.
   MissionsGUIManager::The().HideAll();
+  // The end-of-run stage with its money display, shop/play bar, corner buttons and character
+  // select, all usable now.
+  ShowFrontEndOfInGameMenu(true);
+  if (auto* frame = StoreGUIManagerPersistentElements::The()) frame->DisableBottomButtons(false);
   HighScoreGUIManager::The().ShowHighScoresInGameMenu();
   TolliverGUIManager::The().EnableTolliverButton();
 }

@@ -190,7 +190,7 @@ TEST_F(ContentSceneTest, FallingObstaclesFallWhenTriggeredAndStandAgainWhenPlace
     static_cast<game::EvilInteriorFallingDoors*>(doors)->TriggerFallAnim();
     step(60);
     EXPECT_LT(std::fabs(pivotTilt(tree)), 0.1f) << "round " << round << ": the tree lies across the lane";
-    EXPECT_NEAR(partY(doors, "FallingDoors/door"), 10.0f, 0.2f) << "round " << round;
+    EXPECT_NEAR(partY(doors, "FallingDoors/door"), 9.25f, 0.2f) << "round " << round;
     for (auto* o : {tree, doors}) {
       o->Uninit();
       pool->Unspawn(&o->sceneObject());

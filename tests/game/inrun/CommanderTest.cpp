@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/screens/run/TolliverGUIManager.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "tests/game/inrun/InRunFixture.h"
+#include "tests/support/ElementProbe.h"
 
 namespace {
 
@@ -147,6 +149,43 @@ TEST_F(CommanderTest, ShowingTheMonitorAgainNeverLeavesTwoMouths) {
     monitor().ShowMainMenu();
     EXPECT_EQ(visibleMouths(), 1);
     EXPECT_GE(TolliverGUIManager::m_lastMouthIndex, 2);
+  }
+}
+
+// A tip still being typed when the run starts, and the boss tutorial's talk, which hides the
+// plates: the talk strip keeps below the HUD's plates while they show and goes back to the top
+// when they go, its text within it.
+TEST_F(CommanderTest, TheTalkStripKeepsClearOfTheHUDsPlates) {
+  startRun();
+  monitor().ShowGameIntro();
+  monitor().StartTalkBoxGameIntroPos("Some missions need a special costume. Dress for the job!", true, 35);
+  runFor(3.0);
+  auto rect = [](const char* name) {
+    const rrtest::ElementProbe probe;
+    const rrtest::ProbedElement* e = probe.find(name);
+    return e && e->visible ? e->rect : engine::Rect{};
+  };
+  struct Case {
+    const char* when;
+    bool plates;
+  };
+  for (const Case c : {Case{"with the plates", true}, Case{"in the boss tutorial", false}, Case{"plates back", true}}) {
+    if (c.plates)
+      hud().ShowForBossTutorial();
+    else
+      hud().HideForBossTutorial();
+    step();
+    const engine::Rect strip = rect("TolliverGUIManager.m_storyBox"), talk = rect("TolliverGUIManager.m_dialogueText");
+    ASSERT_GT(strip.height, 0.0f) << c.when;
+    float platesEnd = 0.0f;
+    for (const char* plate : {"HUDGUIManager.m_scoreFrame", "HUDGUIManager.m_tokenIcon", "HUDGUIManager.m_pauseButtonTexture",
+                              "HUDGUIManager.m_bossHealthFrame"})
+      platesEnd = std::max(platesEnd, rect(plate).yMax());
+    EXPECT_EQ(platesEnd > 0.0f, c.plates) << c.when;
+    EXPECT_NEAR(strip.y, platesEnd, 1.0f) << c.when << ": the strip starts where the plates end";
+    EXPECT_GE(talk.y, strip.y - 1.0f) << c.when;
+    EXPECT_LE(talk.yMax(), strip.yMax() + 1.0f) << c.when;
+    EXPECT_GE(rect("TolliverGUIManager.m_tvMonitor").y, strip.y - 1.0f) << c.when << ": the monitor moves with its strip";
   }
 }
 

@@ -325,6 +325,10 @@ TEST_F(FirstRunScreens, FromPlayToTheEndOfRunMenuAndHome) {
               PlayerData::FormatN0(PlayerData::RoundMeters()) + game::LocalTextManager::GetUIText("_METERS_"));
     EXPECT_TRUE(p.visible("HighScoreGUIManager.m_highScoreElements[0].m_score"));
     EXPECT_FALSE(p.visible("HighScoreGUIManager.m_highScoreElements[1].m_score"));
+    // The end-of-run stage's bar and money display are up once the scores have counted up.
+    EXPECT_TRUE(p.visible("ShopPlayGUIManager.m_playBtn"));
+    EXPECT_TRUE(p.visible("ShopPlayGUIManager.m_shopBtn"));
+    EXPECT_TRUE(p.visible("StoreGUIManagerPersistentElements.m_tokenText"));
   }
   EXPECT_GE(PlayerData::m_highestAllTimeScore, PlayerData::GetTotalRoundScore()) << "the best score is stored";
 

@@ -37,6 +37,7 @@
 #include "game/screens/run/PopUpGUIManager.h"
 #include "game/ui/UIButton.h"
 #include "game/screens/run/HUDGUIManager.h"
+#include "game/screens/run/MissionsGUIManager.h"
 #include "game/screens/run/PauseGUIManager.h"
 #include "game/screens/run/TolliverGUIManager.h"
 #include "game/screens/run/TolliverTalkingHandler.h"
@@ -182,6 +183,7 @@ class InRunScreenshots : public rrtest::FlowTest {
       EXPECT_LE(e.rect.y + e.rect.height, H + 1.0f) << name << ": " << e.name;
       texts.push_back(&e);
     }
+    checkLayout(name, probe);
     // The lines of each shown text of several lines keep apart.
     for (game::UIText* font : {game::GlobalGUIManager::defaultText(), game::GlobalGUIManager::defaultTextAlt()}) {
       if (!font) continue;
@@ -198,6 +200,59 @@ class InRunScreenshots : public rrtest::FlowTest {
         EXPECT_FALSE(overlap) << name << ": " << texts[i]->name << " \"" << texts[i]->text << "\" over " << texts[j]->name
                               << " \"" << texts[j]->text << "\"";
       }
+  }
+
+  // Every shown element of the in-run screens lies on the screen, and what belongs in a frame
+  // (a pop-up's buttons and texts, a mission row's parts, the rows in their plate) lies in it.
+  void checkLayout(const std::string& shot, const rrtest::ElementProbe& probe) {
+    const float W = static_cast<float>(game::UIScreen::width()), H = static_cast<float>(game::UIScreen::height());
+    auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+      return in.x >= out.x - 1 && in.y >= out.y - 1 && in.xMax() <= out.xMax() + 1 && in.yMax() <= out.yMax() + 1;
+    };
+    auto rectText = [](const engine::Rect& r) {
+      return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ", " +
+             std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height)) + ")";
+    };
+    for (const auto& e : probe.elements()) {
+      if (!e.visible || e.kind == "container" || e.rect.width <= 0) continue;
+      bool ours = false;
+      for (const char* s : kScreens) ours = ours || e.name.rfind(std::string(s) + ".", 0) == 0;
+      // The grey-out is made taller than the screen on purpose.
+      if (!ours || e.name == "PopUpGUIManager.m_greyOutBG") continue;
+      EXPECT_TRUE(inside(e.rect, {0, 0, W, H})) << shot << ": " << e.name << " " << rectText(e.rect) << " leaves the screen";
+    }
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const char* inner : {"m_OKButton", "m_CheckMarkButton", "m_DefaultTitle", "m_DefaultSubTitle", "m_DefaultBodyText",
+                              "m_DefaultCostText", "m_notEnoughTokensTitle"})
+      pairs.emplace_back(std::string("PopUpGUIManager.") + inner, "PopUpGUIManager.m_popUpWindow");
+    for (const char* inner : {"m_continueMessage", "m_continueCostText"})
+      pairs.emplace_back(std::string("ContinueScreenGUIManager.") + inner, "ContinueScreenGUIManager.m_popUpWindow");
+    pairs.emplace_back("MissionsGUIManager.m_levelTitle", "MissionsGUIManager.m_levelFrame");
+    for (int i = 0; i < 3; ++i) {
+      const std::string row = "MissionsGUIManager.m_missionElements[" + std::to_string(i) + "].";
+      pairs.emplace_back(row + "m_frameBtn", "MissionsGUIManager.m_missionsFrame");
+      for (const char* part : {"m_desc", "m_badge", "m_doneCheckMark"}) pairs.emplace_back(row + part, row + "m_frameBtn");
+    }
+    for (const auto& [in, out] : pairs) {
+      const rrtest::ProbedElement *a = probe.find(in), *b = probe.find(out);
+      if (!a || !b || !a->visible || !b->visible) continue;
+      EXPECT_TRUE(inside(a->rect, b->rect)) << shot << ": " << in << " " << rectText(a->rect) << " is not inside " << out << " "
+                                            << rectText(b->rect);
+    }
+    // The close button sits on the pop-up's corner: its centre is on the window.
+    const rrtest::ProbedElement *cancel = probe.find("PopUpGUIManager.m_CancelButton"),
+                                *window = probe.find("PopUpGUIManager.m_popUpWindow");
+    if (cancel && window && cancel->visible && window->visible) {
+      EXPECT_TRUE(window->rect.contains(cancel->rect.center())) << shot << ": the close button is off its pop-up";
+    }
+    // The level's badges lie on its plate.
+    const rrtest::ProbedElement* level = probe.find("MissionsGUIManager.m_levelFrame");
+    if (!level || !level->visible) return;
+    for (game::UISprite* badge : game::MissionsGUIManager::m_badges) {
+      const rrtest::ProbedElement b = rrtest::ElementProbe::read(badge);
+      if (!b.visible) continue;
+      EXPECT_TRUE(inside(b.rect, level->rect)) << shot << ": a level badge " << rectText(b.rect) << " is off its plate";
+    }
   }
 
   std::unique_ptr<rrtest::Autopilot> pilot_;
@@ -286,7 +341,7 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       frames(5.3);
       shoot("endofrun_missions");
       frames(20.0, [&gui] { return gui.m_currentMenuState == MenuState::InGame_Score_Menu; });
-      frames(0.3);
+      frames(1.5);
       shoot("endofrun_scores");
     }
   }
