@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/run/CharacterModels.h"
 #include "game/run/PlayableCharacterChooser.h"
+#include "game/scenes/MenuCameraFit.h"
 #include "game/ui/LegacyGUITexture.h"
 
 namespace game {
@@ -123,6 +124,7 @@ void FrontEndStage::Build() {
   cam.setCullingMask(stage);
   cam.setDepth(11);
   cam.setFieldOfView(50.0f);
+  menu.addComponent<MenuCameraFit>().onLateUpdate();
   menu.transform().setPosition({0, 5, 25});
   menu.transform().setRotation(engine::Quaternion::euler(0, 180, 0));
 

@@ -17,6 +17,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Graphics.h"
 #include "game/progression/AllItemData.h"
+#include "game/progression/AllMissionData.h"
 #include "game/progression/PlayerData.h"
 #include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
@@ -101,6 +102,9 @@ TEST_P(FrontScreenshots, EveryFrontEndScreen) {
   shoot("main-menu");
   go(MenuState::Main_Menu_Missions);
   shoot("missions");
+  gui.HandleBuyMissionPopUp((*game::AllMissionData::GetGroupofMissionsForLevel(0))[0]);
+  shoot("missions-skip");
+  game::PopUpGUIManager::The().FakeTouchUpCancelButton();
   go(MenuState::Settings_Menu);
   shoot("settings");
   go(MenuState::Settings_Info_Menu);

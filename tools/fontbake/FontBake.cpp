@@ -1,12 +1,15 @@
 // Bakes one bitmap font: a glyph page, its one-frame atlas table and the glyph table text.
 //
-//   fontbake <font file> <face index> <pixel size> <embolden px> <name> <outDir> [[+]text folder ...]
+//   fontbake <font file> <face index> <pixel size> <embolden px> <name> <outDir>
+//            [--ascii <font file> <pixel size>] [[+]text folder ...]
 //
 // Writes <outDir>/<name>2x.txt (the glyph table, "\r\n" line ends), <outDir>/<name>Tex2x.png
 // and <outDir>/<name>Tex2x.json (an atlas whose only frame is "<name>.png", the page).
 // The glyph set is ASCII plus every character of the *.txt files in the text folders; with
 // no text at all it is ASCII, Latin-1 and Cyrillic. A folder written "+folder" holds characters
-// the font always carries.
+// the font always carries. With --ascii, the printable ASCII glyphs (digits, Latin names) come
+// from that face at that size, on the main face's baseline: a CJK face's own Latin glyphs are
+// much smaller than the Western fonts', and counts and prices must read alike in every language.
 
 #include "engine/core/Utf8.h"
 #include "tools/common/AtlasPage.h"
@@ -60,10 +63,23 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::string asciiPath;
+    int asciiPx = 0;
+    int firstDir = 7;
+    if (argc >= 10 && std::string(argv[7]) == "--ascii") {
+        asciiPath = argv[8];
+        asciiPx = std::atoi(argv[9]);
+        firstDir = 10;
+        if (asciiPx < 8 || asciiPx > 256) {
+            fmt::print(stderr, "fontbake: ASCII pixel size {} out of range\n", asciiPx);
+            return 2;
+        }
+    }
+
     std::set<uint32_t> codes;
     for (uint32_t c = 32; c < 127; ++c) codes.insert(c);
     bool anyText = false;
-    for (int a = 7; a < argc; ++a) {
+    for (int a = firstDir; a < argc; ++a) {
         // "+dir": characters the font always holds, not the text of a language.
         const bool always = argv[a][0] == '+';
         const fs::path dir = always ? fs::path(argv[a] + 1) : fs::path(argv[a]);
@@ -95,30 +111,47 @@ int main(int argc, char** argv) {
         return 1;
     }
     FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(px));
-    const int ascender = static_cast<int>(ft->size->metrics.ascender >> 6);
-    const int lineHeight = static_cast<int>(ft->size->metrics.height >> 6);
+    int ascender = static_cast<int>(ft->size->metrics.ascender >> 6);
+    int lineHeight = static_cast<int>(ft->size->metrics.height >> 6);
+    FT_Face asciiFace = nullptr;
+    if (!asciiPath.empty()) {
+        if (FT_New_Face(lib, asciiPath.c_str(), 0, &asciiFace)) {
+            fmt::print(stderr, "fontbake: cannot open font {}\n", asciiPath);
+            return 1;
+        }
+        FT_Set_Pixel_Sizes(asciiFace, 0, static_cast<FT_UInt>(asciiPx));
+        // The taller ascender of the two sets the baseline; the line grows by the difference.
+        const int asciiAscender = static_cast<int>(asciiFace->size->metrics.ascender >> 6);
+        if (asciiAscender > ascender) {
+            lineHeight += asciiAscender - ascender;
+            ascender = asciiAscender;
+        }
+    }
 
     std::vector<Glyph> glyphs;
     std::vector<tools::PackItem> items;
     int missing = 0;
     for (uint32_t code : codes) {
-        const FT_UInt index = FT_Get_Char_Index(ft, code);
+        const bool fromAscii = asciiFace && code < 127 && FT_Get_Char_Index(asciiFace, code) != 0;
+        FT_Face src = fromAscii ? asciiFace : ft;
+        const int bold = fromAscii ? 0 : embolden;
+        const FT_UInt index = FT_Get_Char_Index(src, code);
         if (index == 0) {
             ++missing;
             continue;
         }
-        if (FT_Load_Glyph(ft, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) continue;
-        if (embolden > 0 && ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-            FT_Outline_Embolden(&ft->glyph->outline, embolden * 64);
-        if (FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL)) continue;
-        const FT_Bitmap& bm = ft->glyph->bitmap;
+        if (FT_Load_Glyph(src, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) continue;
+        if (bold > 0 && src->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_Outline_Embolden(&src->glyph->outline, bold * 64);
+        if (FT_Render_Glyph(src->glyph, FT_RENDER_MODE_NORMAL)) continue;
+        const FT_Bitmap& bm = src->glyph->bitmap;
         Glyph g;
         g.code = code;
         g.w = static_cast<int>(bm.width);
         g.h = static_cast<int>(bm.rows);
-        g.left = ft->glyph->bitmap_left;
-        g.top = ft->glyph->bitmap_top;
-        g.advance = static_cast<int>((ft->glyph->advance.x + 32) >> 6) + embolden;
+        g.left = src->glyph->bitmap_left;
+        g.top = src->glyph->bitmap_top;
+        g.advance = static_cast<int>((src->glyph->advance.x + 32) >> 6) + bold;
         if (g.w > 0 && g.h > 0) {
             g.image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, g.w, g.h);
             unsigned char* dst = cairo_image_surface_get_data(g.image);
@@ -170,6 +203,7 @@ int main(int argc, char** argv) {
     cairo_surface_destroy(page);
     for (auto& g : glyphs)
         if (g.image) cairo_surface_destroy(g.image);
+    if (asciiFace) FT_Done_Face(asciiFace);
     FT_Done_Face(ft);
     FT_Done_FreeType(lib);
     if (!ok) {

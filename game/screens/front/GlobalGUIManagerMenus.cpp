@@ -1,5 +1,7 @@
 // The front-end menu-state machine of the GUI root: screen switching, going back, the
 // button lock around screen animations, when the commander may talk, and the back key.
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -18,6 +20,7 @@
 #include "game/screens/front/SettingsGUIManager.h"
 #include "game/screens/front/ShopPlayGUIManager.h"
 #include "game/screens/front/StoreGUIManagerPersistentElements.h"
+#include "game/ui/UISprite.h"
 #include "game/screens/front/StoreGUIManagerShop.h"
 #include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/HUDGUIManager.h"
@@ -125,6 +128,11 @@ void GlobalGUIManager::ShowMainMenuMissions() {
   MissionsGUIManager::The().ShowMainMenuMissions();
   if (auto* m = MainMenuGUIManager::Existing()) m->ShowmainMenuMissionsMode();
   TolliverGUIManager::The().ShowMainMenu();
+  // A short screen (2:3) has no room for the panels at full size under the commander.
+  if (const UISprite* tv = TolliverGUIManager::The().m_tvMonitor) {
+    const float y = -tv->position().y, h = std::fabs(tv->height());
+    MissionsGUIManager::The().FitBelow((tv->objectOriginInCenter ? y + h / 2.0f : y + h) + 16.0f);
+  }
   if (auto* m = ExternalButtonsGUIManager::Existing()) m->HideMainMenuButtons();
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/AudioClipFiles.h"
 #include "game/core/DebugManager.h"
 #include "game/core/MainMenuEventManager.h"
+#include "game/ui/UIScreen.h"
 #include "game/core/PersistentObject.h"
 #include "game/progression/AllItemData.h"
 #include "game/progression/LocalTextManager.h"
@@ -97,12 +98,31 @@ void StoreGUIManagerShop::DownSizeSpriteToWidth(UISprite* sprite, float width, b
   if (width < sprite->width()) ResizeSpriteToWidth(sprite, width, resizeHeight);
 }
 
+void StoreGUIManagerShop::FitPlateBetweenMoneyAndTabs(UISprite* plate) {
+  StoreGUIManagerPersistentElements* frame = StoreGUIManagerPersistentElements::The();
+  const float H = static_cast<float>(UIScreen::height()), h = plate ? plate->height() : 0.0f;
+  if (!frame || h <= 0.0f) return;
+  constexpr float kMargin = 12.0f;
+  const float top = 0.01f * H + (frame->m_tokenFrame ? frame->m_tokenFrame->height() : 0.0f) + kMargin;
+  // The tabs' labels hang below them.
+  const float bottom = (frame->GetBottomFrame() ? 1.45f * frame->GetBottomFrame()->height() : 0.0f) + kMargin;
+  const float centre = 0.475f * H;
+  const float room = 2.0f * std::min(centre - top, H - bottom - centre);
+  if (room > 0.0f && h > room) {
+    // Only its height: the rows keep the width they are laid out for, and the list, sized
+    // from the plate, holds fewer of them at once.
+    const engine::Vector3 s = plate->localScale();
+    plate->setScale({s.x, s.y * room / h, s.z});
+  }
+}
+
 void StoreGUIManagerShop::InitStoreScroll(ShopSubMenu& shop) {
   StoreGUIManagerPersistentElements* frame = StoreGUIManagerPersistentElements::The();
   const float backHeight = frame && frame->m_backButton ? frame->m_backButton->height() : 0.0f;
   UIToolkit* menu = FrontEndUI::Menu();
   shop.m_shopFrame = menu->addSprite("StorePlateBG.png", 0, 0, m_startStoreDepth + 30);
   GlobalGUIManager::ResizeUIElementToProperAspectRatio(shop.m_shopFrame);
+  FitPlateBetweenMoneyAndTabs(shop.m_shopFrame);
   shop.m_shopFrame->pixelsFromTopLeft(static_cast<int>(backHeight + 10), 5);
   shop.m_shopFrame->centerize();
   shop.m_shopFrame->positionFromCenter(-0.025f, 0.0f);
@@ -387,6 +407,7 @@ void StoreGUIManagerShop::ShowGadgetShop() {
   ShopSubMenu& shop = m_gadgetShop;
   SetHidden(false, shop.m_shopFrame, m_GadgetStoreDescription);
   m_GadgetStoreDescription->setText(LocalTextManager::GetStoreItemText("_GADGET_STORE_DESC_"));
+  ReloadStaticText();
   if (shop.m_shopItemFrames.empty()) return;
   RefreshShopPrices(shop);
   for (size_t i = 0; i < shop.m_shopItemFrames.size(); ++i) {
@@ -558,9 +579,19 @@ void StoreGUIManagerShop::OnSliderChange(ShopSubMenu& shop, float v) {
 
 void StoreGUIManagerShop::ReloadStaticText() {
   if (!m_GadgetStoreDescription) return;
+  // Our Japanese and Chinese fonts draw their glyphs at the Latin fonts' size, so those
+  // languages take the common scale; every language's line is then kept inside the plate.
   const Lang l = LocalTextManager::CurrentLanguageType();
-  const float s = (l == Lang::Japanese || l == Lang::Chinese) ? 0.13f : l == Lang::German ? 0.17f : 0.3f;
+  const float s = l == Lang::German ? 0.17f : 0.3f;
   m_GadgetStoreDescription->setTextScale(s * FrontEndUI::FontScale());
+  FitGadgetStoreDescription();
+}
+
+void StoreGUIManagerShop::FitGadgetStoreDescription() {
+  UISprite* plate = m_gadgetShop.m_shopFrame;
+  if (!m_GadgetStoreDescription || !plate) return;
+  const float room = 0.9f * plate->width(), w = m_GadgetStoreDescription->width();
+  if (w > room && w > 0.0f) m_GadgetStoreDescription->setTextScale(m_GadgetStoreDescription->textScale() * room / w);
 }
 
 }  // namespace game

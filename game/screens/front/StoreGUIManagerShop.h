@@ -90,6 +90,11 @@ class StoreGUIManagerShop : public engine::Cloneable<StoreGUIManagerShop> {
   void onDestroy() override;
 
  private:
+  // Makes the store's plate shorter on a short screen so that it stays between the money
+  // display and the tabs.
+  // Keeps the gadget page's line inside its plate.
+  void FitGadgetStoreDescription();
+  static void FitPlateBetweenMoneyAndTabs(UISprite* plate);
   void InitStoreScroll(ShopSubMenu& shop);
   void InitGadgetStoreElements();
   void InitUpgradeStoreElements();

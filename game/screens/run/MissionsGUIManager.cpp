@@ -1,5 +1,7 @@
 #include "game/screens/run/MissionsGUIManager.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "game/core/AudioClipFiles.h"
@@ -63,6 +65,7 @@ void MissionsGUIManager::ResetStatics() {
   m_multiplierIcon = nullptr;
   m_equalScoreMultText = nullptr;
   m_IsShowingAll = false;
+  m_missionsFrameScale = 0.0f;
 }
 
 void MissionsGUIManager::onDestroy() {
@@ -110,6 +113,7 @@ void MissionsGUIManager::CreateMissionsGUI() {
   const int d = m_missionStartDepth;
   m_missionsFrame = K::Sprite(menu, "MissionsPlate.png", d + 4);
   K::Resize(m_missionsFrame);
+  if (m_missionsFrame) m_missionsFrameScale = m_missionsFrame->localScale().x;
   m_missionsLabel = K::Text(alt, LocalTextManager::GetUIText("_MISSIONS_CONTAINER_TITLE_"), d + 2, 0.35f * F());
   if (m_missionsLabel) {
     K::SetParent(m_missionsLabel, m_missionsFrame);
@@ -294,6 +298,7 @@ void MissionsGUIManager::HideMultiplier() {
 }
 
 void MissionsGUIManager::UpdateMissionPositionsForMainMenu() {
+  if (m_missionsFrame && m_missionsFrameScale > 0.0f) K::SetScale(m_missionsFrame, m_missionsFrameScale);
   if (m_missionsFrame) m_missionsFrame->positionFromBottom(0.05f);
   if (m_missionsLabel) m_missionsLabel->positionFromTopLeft(0.025f, 0.07f);
   if (m_noMissionText) m_noMissionText->positionFromCenter(0.0f, 0.0f);
@@ -323,6 +328,20 @@ void MissionsGUIManager::UpdateLevelPositionsForMainMenu() {
     m_levelBadgeLayout->matchSizeToContentSize();
     m_levelBadgeLayout->positionFromTop(0.4f, -0.1f);
   }
+}
+
+void MissionsGUIManager::FitBelow(float top) {
+  if (!m_missionsFrame || !m_levelFrame || m_missionsFrameScale <= 0.0f) return;
+  auto topOf = [](const UISprite* s) {
+    const float y = -s->position().y;
+    return s->objectOriginInCenter ? y - std::fabs(s->height()) / 2.0f : y;
+  };
+  const float plateTop = topOf(m_levelFrame);
+  const float bottom = topOf(m_missionsFrame) + std::fabs(m_missionsFrame->height());
+  if (plateTop >= top || bottom <= top || bottom - plateTop <= 0.0f) return;
+  K::SetScale(m_missionsFrame, m_missionsFrameScale * (bottom - top) / (bottom - plateTop));
+  m_missionsFrame->positionFromBottom(0.05f);
+  UpdateLevelPositionsForMainMenu();
 }
 
 void MissionsGUIManager::DisableMissionButtons(bool bDisable) {

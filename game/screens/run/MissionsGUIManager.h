@@ -50,6 +50,9 @@ class MissionsGUIManager : public engine::Cloneable<MissionsGUIManager> {
   void UpdateMissionPositionsForInGameMenu() { UpdateMissionPositionsForMainMenu(); }
   void UpdateMissionPositionsForPauseMenu();
   void UpdateLevelPositionsForMainMenu();
+  // On a short screen, shrinks the missions panel with the level plate above it (placed for
+  // the main menu) until the plate's top is no higher than `top` (UI units from the top).
+  void FitBelow(float top);
   void EnableMissionButtons() { DisableMissionButtons(false); }
   void DisableMissionButtons() { DisableMissionButtons(true); }
   void DisableMissionButtons(bool bDisable);
@@ -86,6 +89,8 @@ class MissionsGUIManager : public engine::Cloneable<MissionsGUIManager> {
   static inline UITextInstance* m_equalScoreMultText = nullptr;
   static inline int m_missionStartDepth = 4;
   static inline bool m_IsShowingAll = false;
+  // The panel's scale as built, before any fit to a short screen.
+  static inline float m_missionsFrameScale = 0.0f;
   // Forgets the class-wide elements (their objects go with the scene).
   static void ResetStatics();
 

@@ -43,6 +43,14 @@ Ptr SlideIn(UIObject* o, float seconds) {
   const engine::Vector3 p = o->localPosition();
   return X::positionFrom(o, seconds, {p.x - W(), p.y, 0.0f}, kSine);
 }
+// Where things sit in the window, as shares of its size. The close button sits inside the
+// top-left corner; a title beside it stays within the middle share of the width; the texts
+// below it fill the band above the bottom buttons.
+constexpr float kCloseFromTop = 0.04f, kCloseFromLeft = 0.03f;
+constexpr float kBesideCloseWidth = 0.58f;
+constexpr float kBelowCloseTop = 0.27f;
+constexpr float kTextWidth = 0.86f;
+constexpr float kButtonFromBottom = 0.05f, kButtonFromRight = 0.05f;
 // Runs `then` when the tween ends, or at once without a tween.
 void Then(const Ptr& tween, std::function<void()> then) {
   if (tween)
@@ -104,7 +112,7 @@ void PopUpGUIManager::Init() {
   m_OKButton = makeButton(hud, "TokenSaleButton.png", "TokenSaleButtonOver.png", &PopUpGUIManager::onTouchUpInsideDefaultClickOkButton);
   if (m_OKButton) m_OKButton->positionFromBottomRight(0.5f, 0.5f);
   m_CancelButton = makeButton(menu, "ExitButton.png", "ExitButtonOver.png", &PopUpGUIManager::onTouchUpInsideDefaultClickCancelButton);
-  if (m_CancelButton) m_CancelButton->positionFromTopLeft(-0.05f, -0.05f);
+  if (m_CancelButton) m_CancelButton->positionFromTopLeft(kCloseFromTop, kCloseFromLeft);
   m_CheckMarkButton =
       makeButton(menu, "CheckMarkButton.png", "CheckMarkButtonOver.png", &PopUpGUIManager::onTouchUpInsideCheckMarkButton);
   if (m_CheckMarkButton) m_CheckMarkButton->positionFromBottomRight(0.5f, 0.5f);
@@ -115,12 +123,13 @@ void PopUpGUIManager::Init() {
     K::SetParent(t, parent);
     return t;
   };
-  const engine::Color white = engine::Color::white(), black = engine::Color::black();
+  // The window is light: every text on it is dark, as white would not read on it.
+  const engine::Color black = engine::Color::black();
   const auto centre = UITextAlignMode::Center, left = UITextAlignMode::Left;
 
-  m_missionTitle = text(alt, Ui("_MISSION_COMPLETE_"), 0.8f, white, centre, m_popUpWindow);
+  m_missionTitle = text(alt, Ui("_MISSION_COMPLETE_"), 0.8f, black, centre, m_popUpWindow);
   if (m_missionTitle) m_missionTitle->positionFromTop(0.02f);
-  m_missionSubTitle = text(alt, "Default Mission Desc", 0.65f, white, centre, m_missionTitle);
+  m_missionSubTitle = text(alt, "Default Mission Desc", 0.65f, black, centre, m_missionTitle);
   if (m_missionSubTitle) m_missionSubTitle->positionFromTop(1.5f);
   m_multiplierEarnedTxt = text(alt, Ui("_MULTIPLIER_PLUS_"), 0.55f, black, centre, m_popUpWindow);
   if (m_multiplierEarnedTxt) m_multiplierEarnedTxt->positionFromTop(0.32f, -0.1f);
@@ -149,31 +158,37 @@ void PopUpGUIManager::Init() {
     m_scoreEarnedTxt->setParentUIObject(m_popUpWindow);
   }
 
-  m_DefaultTitle = text(main, Ui("_BUY_MISSION_"), 0.45f, white, centre, m_popUpWindow);
-  if (m_DefaultTitle) m_DefaultTitle->positionFromCenter(0.0f, 0.0f);
+  m_DefaultTitle = text(main, Ui("_BUY_MISSION_"), 0.45f, black, centre, m_popUpWindow);
+  if (m_DefaultTitle) m_DefaultTitle->positionFromTop(0.06f);
   const bool english = LocalTextManager::CurrentLanguageType() == LocalTextManager::ZorvinLanguages::English;
-  m_DefaultSubTitle = text(main, "Default Mission Desc", english ? 0.3f : 0.25f, white, centre, m_popUpWindow);
-  if (m_DefaultSubTitle) m_DefaultSubTitle->positionFromCenter(0.1f, 0.0f);
+  m_DefaultSubTitle = text(main, "Default Mission Desc", english ? 0.3f : 0.25f, black, centre, m_popUpWindow);
+  if (m_DefaultSubTitle) m_DefaultSubTitle->positionFromTop(kBelowCloseTop);
   m_DefaultBodyText = text(alt, Ui("_BUY_MISSION_CONFIRMATION_"), 0.45f, black, centre, m_popUpWindow);
   if (m_DefaultBodyText) m_DefaultBodyText->positionFromTop(0.1f);
-  m_DefaultCostText = text(main, "999,999,999", 0.2f, white, left, m_popUpWindow, UITextVerticalAlignMode::Middle);
+  m_DefaultCostText = text(main, "999,999,999", 0.2f, black, UITextAlignMode::Right, m_popUpWindow,
+                           UITextVerticalAlignMode::Middle);
   if (m_DefaultCostText) m_DefaultCostText->positionFromBottomRight(0.155f, 0.06f);
 
   m_notEnoughTokensTitle = text(alt, Ui("_NEED_MORE_TOKENS_"), 0.45f, black, centre, m_popUpWindow);
   if (m_notEnoughTokensTitle) m_notEnoughTokensTitle->positionFromTop(0.06f);
-  m_TokenpurchaseSubText = text(alt, Ui("_PURCHASE_TOKEN_PACK_"), 0.32f, white, centre, m_popUpWindow);
+  m_TokenpurchaseSubText = text(alt, Ui("_PURCHASE_TOKEN_PACK_"), 0.32f, black, centre, m_popUpWindow);
   if (m_TokenpurchaseSubText) m_TokenpurchaseSubText->positionFromTop(0.2f);
-  m_alternateCantConnectTxt = text(alt, Ui("_CONNECT_TO_INTERNET_POPUP_"), 0.45f, white, centre, m_popUpWindow);
+  m_alternateCantConnectTxt = text(alt, Ui("_CONNECT_TO_INTERNET_POPUP_"), 0.45f, black, centre, m_popUpWindow);
   if (m_alternateCantConnectTxt) m_alternateCantConnectTxt->positionFromTop(0.65f);
   m_alternateCantConnectTitle = text(alt, Ui("_CANNOT_ACCESS_"), 0.45f, black, centre, m_popUpWindow);
   if (m_alternateCantConnectTitle) m_alternateCantConnectTitle->positionFromTop(0.15f);
   const float lineWidth = (m_popUpWindow ? m_popUpWindow->width() : W()) - 0.065f * W();
   for (UITextInstance* t : {m_alternateCantConnectTxt, m_alternateCantConnectTitle})
     if (t) UIHelper::LineBreakText(t, lineWidth);
-  m_tokenPackTitle = text(main, "Default Token Pack Title", 0.45f, white, centre, m_popUpWindow);
-  m_tokenPackSubTitle = text(alt, "TokenPackSubtitle", 0.32f, white, centre, m_popUpWindow);
-  m_tokenPackPrice = text(main, "???", 0.3f, white, centre, m_popUpWindow);
+  m_tokenPackTitle = text(main, "Default Token Pack Title", 0.45f, black, centre, m_popUpWindow);
+  m_tokenPackSubTitle = text(alt, "TokenPackSubtitle", 0.32f, black, centre, m_popUpWindow);
+  m_tokenPackPrice = text(main, "???", 0.3f, black, centre, m_popUpWindow);
   K::Name("PopUpGUIManager", {{m_greyOutBG, "m_greyOutBG"},
+          {m_missionSubTitle, "m_missionSubTitle"},
+          {m_multiplierEarnedTxt, "m_multiplierEarnedTxt"},
+          {m_badgeEarnedText, "m_badgeEarnedText"},
+          {m_scoreEarnedTxt, "m_scoreEarnedTxt"},
+          {m_multSprite, "m_multSprite"},
           {m_popUpWindow, "m_popUpWindow"},
           {m_OKButton, "m_OKButton"},
           {m_CancelButton, "m_CancelButton"},
@@ -218,7 +233,11 @@ void PopUpGUIManager::ShowMissionCompletePopUp(Mission* mission, bool getScoreBo
   m_okCallback = std::move(okButtonCallback);
   if (m_OKButton) m_OKButton->userData = mission;
   Fade(m_missionTitle, 0.4f);
+  SetFactor(m_missionTitle, 0.8f);
+  FitToWindow(m_missionTitle, kTextWidth);
   K::SetText(m_missionSubTitle, mission ? mission->m_desc : std::string());
+  SetFactor(m_missionSubTitle, 0.65f);
+  FitToWindow(m_missionSubTitle, kTextWidth);
   Then(Fade(m_missionSubTitle, 0.4f), [this, mission, getScoreBonus] {
     SlideIn(m_multiplierEarnedTxt, 0.5f);
     Then(SlideIn(m_multSprite, 0.25f), [this, mission, getScoreBonus] {
@@ -249,13 +268,16 @@ void PopUpGUIManager::ShowBuyMissionPopUp(Mission* mission, PopUpCallback okCall
   if (m_OKButton) m_OKButton->userData = mission;
   if (m_CancelButton) m_CancelButton->userData = mission;
   Fade(m_DefaultTitle, 0.4f);
+  FitToWindow(m_DefaultTitle, kBesideCloseWidth);
   K::SetText(m_DefaultSubTitle, mission ? mission->m_desc : std::string());
   if (LocalTextManager::CurrentLanguageType() != LocalTextManager::ZorvinLanguages::English) SetFactor(m_DefaultSubTitle, 0.25f);
+  FitToWindow(m_DefaultSubTitle, kTextWidth);
   Fade(m_DefaultSubTitle, 0.4f);
   if (m_DefaultBodyText) {
-    m_DefaultBodyText->positionFromTop(0.1f);
+    m_DefaultBodyText->positionFromTop(kBelowCloseTop + 0.17f);
     SetFactor(m_DefaultBodyText, 0.45f);
     m_DefaultBodyText->setText(Ui("_BUY_MISSION_CONFIRMATION_"));
+    FitToWindow(m_DefaultBodyText, kTextWidth);
   }
   Fade(m_DefaultBodyText, 0.4f);
   if (m_DefaultCostText) {
@@ -265,6 +287,11 @@ void PopUpGUIManager::ShowBuyMissionPopUp(Mission* mission, PopUpCallback okCall
     const float f = n <= 4 ? 1.0f : n == 5 ? 0.92f : n == 6 ? 0.84f : n == 7 ? 0.77f : 0.0f;
     if (f > 0.0f) SetFactor(m_DefaultCostText, 0.45f * f);
     m_DefaultCostText->setText(cost);
+    // The price reads at its own size left of the OK button, which is too small to hold it.
+    if (m_OKButton && m_popUpWindow && m_popUpWindow->width() > 0.0f)
+      m_DefaultCostText->positionFromBottomRight(kButtonFromBottom + 0.5f * m_OKButton->height() / m_popUpWindow->height() -
+                                                     0.5f * m_DefaultCostText->height() / m_popUpWindow->height(),
+                                                 kButtonFromRight + (m_OKButton->width() + 20.0f) / m_popUpWindow->width());
   }
   if (m_OKButton) {
     m_OKButton->setSpriteImage("TokenSaleButton.png");
@@ -309,6 +336,8 @@ void PopUpGUIManager::FitBodyTextClearOfCloseButton() {
     if (space > 0) body->setText(text.substr(0, static_cast<size_t>(space)) + "\n" + text.substr(static_cast<size_t>(space) + 1));
   }
   if (body->width() > limit && body->width() > 0.0f) body->setTextScale(body->textScale() * limit / body->width());
+  // Beside the close button, which sits inside the corner.
+  FitToWindow(body, kBesideCloseWidth);
   body->positionFromTop(0.1f);
 }
 
@@ -321,7 +350,8 @@ void PopUpGUIManager::ShowPurchaseOutcomeConfirmation(const std::string& PopupMe
   if (m_DefaultBodyText) {
     SetFactor(m_DefaultBodyText, 0.45f);
     m_DefaultBodyText->setText(PopupMessage);
-    UIHelper::LineBreakText(m_DefaultBodyText, (m_popUpWindow ? m_popUpWindow->width() : W()) - 0.05f * W());
+    WrapToWindow(m_DefaultBodyText, kTextWidth, BandAboveButtons());
+    m_DefaultBodyText->positionFromTop(kBelowCloseTop);
     m_DefaultBodyText->setHidden(false);
   }
   Then(m_TokenpurchaseSubText ? X::alphaFromTo(m_TokenpurchaseSubText, 0.6f, 0.0f, 1.0f, kLinear) : nullptr,
@@ -333,8 +363,44 @@ void PopUpGUIManager::ShowNoInternetNotificationPopup(PopUpCallback cancelCallba
   K::Hide(m_CheckMarkButton);
   GreyOutBG(0.5f);
   m_cancelCallback = std::move(cancelCallback);
+  PlaceCantConnectTexts();
   Fade(m_alternateCantConnectTxt, 0.6f);
   Then(Fade(m_alternateCantConnectTitle, 0.6f), [this] { DisplayCancelButton(); });
+}
+
+void PopUpGUIManager::PlaceCantConnectTexts() {
+  SetFactor(m_alternateCantConnectTitle, 0.45f);
+  FitToWindow(m_alternateCantConnectTitle, kTextWidth);
+  if (m_alternateCantConnectTitle) m_alternateCantConnectTitle->positionFromTop(kBelowCloseTop);
+  SetFactor(m_alternateCantConnectTxt, 0.45f);
+  WrapToWindow(m_alternateCantConnectTxt, kTextWidth, BandAboveButtons() - 0.15f);
+  if (m_alternateCantConnectTxt) m_alternateCantConnectTxt->positionFromTop(kBelowCloseTop + 0.15f);
+}
+
+float PopUpGUIManager::BandAboveButtons() const {
+  float button = 0.0f;
+  for (UIButton* b : {m_OKButton, m_CheckMarkButton})
+    if (b && m_popUpWindow && m_popUpWindow->height() > 0.0f) button = std::max(button, b->height() / m_popUpWindow->height());
+  return std::max(0.1f, 1.0f - kButtonFromBottom - button - 0.03f - kBelowCloseTop);
+}
+
+void PopUpGUIManager::FitToWindow(UITextInstance* text, float widthShare, float heightShare) {
+  if (!text || !m_popUpWindow) return;
+  float f = 1.0f;
+  const float w = text->width(), h = text->height();
+  if (w > widthShare * m_popUpWindow->width() && w > 0.0f) f = widthShare * m_popUpWindow->width() / w;
+  if (heightShare > 0.0f && h * f > heightShare * m_popUpWindow->height() && h > 0.0f)
+    f = heightShare * m_popUpWindow->height() / h;
+  if (f < 1.0f) text->setTextScale(text->textScale() * f);
+}
+
+void PopUpGUIManager::WrapToWindow(UITextInstance* text, float widthShare, float heightShare) {
+  if (!text || !m_popUpWindow) return;
+  std::string flat = text->text();
+  std::replace(flat.begin(), flat.end(), '\n', ' ');
+  text->setText(flat);
+  UIHelper::LineBreakText(text, widthShare * m_popUpWindow->width());
+  FitToWindow(text, widthShare, heightShare);
 }
 
 void PopUpGUIManager::ShowNeedMoreTokensPopUp(const std::string&, int itemTokenCost, int itemFedoraCost,
@@ -350,12 +416,9 @@ void PopUpGUIManager::ShowNeedMoreTokensPopUp(const std::string&, int itemTokenC
   else if (itemFedoraCost > 0) title = "_NEED_MORE_FEDORAS_", image = "FedoraSale";
   if (title) {
     K::SetText(m_notEnoughTokensTitle, Ui(title));
-    // A long title (Japanese, Russian) would run under the close button in the corner.
-    if (m_notEnoughTokensTitle && m_popUpWindow) {
-      SetFactor(m_notEnoughTokensTitle, 0.45f);
-      const float limit = 0.72f * m_popUpWindow->width(), w = m_notEnoughTokensTitle->width();
-      if (w > limit) m_notEnoughTokensTitle->setTextScale(m_notEnoughTokensTitle->textScale() * limit / w);
-    }
+    // Beside the close button in the corner.
+    SetFactor(m_notEnoughTokensTitle, 0.45f);
+    FitToWindow(m_notEnoughTokensTitle, kBesideCloseWidth);
     if (m_OKButton) {
       m_OKButton->setSpriteImage(std::string(image) + "Button.png");
       m_OKButton->SetHighlightedImage(std::string(image) + "ButtonOver.png");
@@ -363,10 +426,12 @@ void PopUpGUIManager::ShowNeedMoreTokensPopUp(const std::string&, int itemTokenC
   }
   Ptr fade = Fade(m_notEnoughTokensTitle, 0.6f);
   if (!ms_IsInternetReachable || !ms_IsInternetReachable()) {
+    PlaceCantConnectTexts();
     Fade(m_alternateCantConnectTxt, 0.6f);
     Fade(m_alternateCantConnectTitle, 0.6f);
   }
-  Then(fade, [this] { DisplayCancelButton(); });
+  // Close in the corner, and the check mark to say "understood": both only close the dialog.
+  Then(fade, [this] { DisplayCheckMarkandCancel(); });
 }
 
 void PopUpGUIManager::JustDisplayOKButton() {
@@ -380,7 +445,7 @@ void PopUpGUIManager::JustDisplayOKButton() {
 
 void PopUpGUIManager::DisplayOKandCancel() {
   if (m_OKButton) {
-    m_OKButton->positionFromBottomRight(0.1f, 0.025f);
+    m_OKButton->positionFromBottomRight(kButtonFromBottom, kButtonFromRight);
     m_OKButton->setHidden(false);
   }
   K::Show(m_CancelButton);
@@ -389,7 +454,7 @@ void PopUpGUIManager::DisplayOKandCancel() {
 
 void PopUpGUIManager::DisplayCheckMarkButton() {
   if (!m_CheckMarkButton) return;
-  m_CheckMarkButton->positionFromBottomRight(0.1f, 0.025f);
+  m_CheckMarkButton->positionFromBottomRight(kButtonFromBottom, kButtonFromRight);
   m_CheckMarkButton->setHidden(false);
 }
 

@@ -105,6 +105,15 @@ class PopUpGUIManager : public engine::Cloneable<PopUpGUIManager> {
   void DisplayCheckMarkButton();
   void DisplayCancelButton();
   void FitBodyTextClearOfCloseButton();
+  // Shrinks a text to at most `widthShare` of the window's width (and, when given, to at most
+  // `heightShare` of its height), keeping its lines.
+  // The share of the window's height between the close button's row and the bottom buttons.
+  float BandAboveButtons() const;
+  // The no-internet title and text, below the close button.
+  void PlaceCantConnectTexts();
+  void FitToWindow(UITextInstance* text, float widthShare, float heightShare = 0.0f);
+  // Breaks a text into lines for `widthShare` of the window, then fits it.
+  void WrapToWindow(UITextInstance* text, float widthShare, float heightShare);
   // Text scale = factor times the window's scale.
   void SetFactor(UITextInstance* text, float factor);
   void RunOk(UIButton* pressed);

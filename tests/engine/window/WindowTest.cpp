@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/Letterbox.h"
 #include "engine/app/PlatformDriver.h"
 #include "engine/platform/Application.h"
 #include "engine/core/SceneObject.h"
@@ -43,6 +44,29 @@ using namespace engine;
 using rrtest::TestScene;
 
 namespace {
+
+// A portrait phone's shape fills the window; other shapes get bars on two sides.
+TEST(Letterbox, KeepsPhoneShapesAndBarsTheRest) {
+  struct Case {
+    int w, h;
+    Rect screen;
+  } cases[] = {
+      {540, 960, {0, 0, 540, 960}},      // 9:16
+      {720, 1560, {0, 0, 720, 1560}},    // 6:13
+      {640, 960, {0, 0, 640, 960}},      // 2:3, the widest kept
+      {1280, 720, {400, 0, 480, 720}},   // landscape: bars beside a 2:3 screen
+      {450, 1400, {0, 175, 450, 1050}},  // taller than 9:21: bars above and below
+      {0, 960, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const Rect r = letterbox(c.w, c.h);
+    EXPECT_EQ(r.x, c.screen.x);
+    EXPECT_EQ(r.y, c.screen.y);
+    EXPECT_EQ(r.width, c.screen.width);
+    EXPECT_EQ(r.height, c.screen.height);
+  }
+}
 
 struct Rgb {
   int r, g, b;
@@ -143,17 +167,19 @@ TEST_F(Window, KnownScenePixelsAndItsScreenshot) {
 }
 
 TEST_F(Window, WideWindowIsLetterboxed) {
+  // Wider than the widest phone shape (2:3): bars beside a 640x960 screen.
   resizeTo(1080, 960);
-  EXPECT_EQ(Screen::width(), 540);
+  EXPECT_EQ(Screen::width(), 640);
   EXPECT_EQ(Screen::height(), 960);
   TestScene::build(10);
   for (int i = 0; i < 2; ++i) frame();
   ASSERT_EQ(w_, 1080);
+  const int left = 220;
   expectNear(at(100, 480), Color::black(), 0, "left bar");
   expectNear(at(1000, 480), Color::black(), 0, "right bar");
   Rect red = TestScene::kRedQuad;
-  expectNear(at(270 + static_cast<int>(red.center().x), static_cast<int>(red.center().y)), Color::red(), 3, "red quad");
-  expectNear(at(270 + 400, 60), TestScene::kSky, 3, "sky");
+  expectNear(at(left + static_cast<int>(red.center().x), static_cast<int>(red.center().y)), Color::red(), 3, "red quad");
+  expectNear(at(left + 400, 60), TestScene::kSky, 3, "sky");
   resizeTo(540, 960);
 }
 
