@@ -45,18 +45,6 @@ class RealRunStreamingTest : public rrtest::RunTest {
     pm->m_PlatformCount = kit.platformCount;
     pm->m_RecycleOffset = kit.recycleOffset;
     pm->m_FallbackStartPlatform = kit.normalStart;
-    // The runner does not yet round a hard turn straight into another junction (it drops the
-    // turn under way when the next one's waypoint comes up): here a roof follows every turn.
-    for (game::Platform* p : kit.pieces) {
-      if (p->m_PlatformType != PT::HardLeft && p->m_PlatformType != PT::HardRight) continue;
-      auto& links = p->m_LinkToPlatformList;
-      links.erase(std::remove_if(links.begin(), links.end(),
-                                 [](const game::Platform* l) {
-                                   return l->m_PlatformType == PT::HardLeft || l->m_PlatformType == PT::HardRight ||
-                                          l->m_PlatformType == PT::LeftAndRight;
-                                 }),
-                  links.end());
-    }
     // The pool makes the copies of pieces up front, as the game's does.
     game::CacheManager::The()->m_CacheGroups.push_back(game::TrackScene::PoolGroup(kit));
     runner = &game::RunnerSetup::BuildRunner(false);
