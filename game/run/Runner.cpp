@@ -40,6 +40,8 @@ namespace game {
 namespace {
 engine::Singleton<Runner> s_the{"Runner"};
 constexpr float kWorldBoundary = 10000.0f;
+// How far a deadly volume's top may stand above the soles and still only be touched from above.
+constexpr float kSoleContact = 0.01f;
 }  // namespace
 
 Runner* Runner::The() { return s_the.findByName(); }
@@ -140,9 +142,16 @@ float Runner::GetColliderCenterY() const { return m_collider ? m_collider->cente
 void Runner::MakeRunnerFall() { RunnerLife::MakeRunnerFall(*this); }
 void Runner::OnObstacleContact(ObstacleHitTrigger& obstacle) { RunnerLife::OnObstacleContact(*this, obstacle); }
 
+// A volume to run into that only meets the runner's soles from below is stood on, not hit:
+// landing on a deck right at its edge touches the top of the deck's face.
 void Runner::onTriggerEnter(engine::Collider& other) {
   if (!other.isTrigger()) return;
-  if (auto* hit = other.sceneObject().getComponent<ObstacleHitTrigger>()) OnObstacleContact(*hit);
+  auto* hit = other.sceneObject().getComponent<ObstacleHitTrigger>();
+  if (!hit) return;
+  if (hit->m_RunnerResponse == ObstacleHitTrigger::RunnerResponse::Collide && m_collider &&
+      other.bounds().max.y <= m_collider->bounds().min.y + kSoleContact)
+    return;
+  OnObstacleContact(*hit);
 }
 
 void Runner::MakeRunnerDrawWeapon(KrellanCruiser::WeaponType weapon) { RunnerGun::MakeRunnerDrawWeapon(*this, weapon); }
@@ -274,13 +283,18 @@ void Runner::UpdateSpeedUpDist() {
   if (m_SpeedUpDist > m_SpeedUpThreshold) IncSpeedUp();
 }
 
+// A jump or dive in flight keeps its arc over the ground: its vertical speed scales with the
+// take-off speed, so the rest of it runs at the new speed along the same heights.
 void Runner::RederiveJumpParameters() {
+  const float jumpStart = m_JumpAcceleration, dipStart = m_DipAcceleration;
   if (IsInHangGlideState()) {
     RunnerJumps::CalcHGJumpParameters(*this);
     RunnerJumps::CalcHGDipParameters(*this);
   } else {
     RunnerJumps::CalcJumpParameters(*this);
   }
+  if (m_IsJumping && jumpStart != 0.0f) m_JumpVelocity *= m_JumpAcceleration / jumpStart;
+  if (m_IsDipping && dipStart != 0.0f) m_DipVelocity *= m_DipAcceleration / dipStart;
 }
 
 void Runner::IncSpeedUp() {

@@ -161,6 +161,7 @@ void RunnerLanes::UpdateLaneChangeMovement(Runner& r) {
     if (!r.m_IgnoreConstrainLaneChange) ConstrainLaneChange(r);
     return;
   }
+  SettleOntoLaneLine(r);
   if (!r.m_WaypointPrev || r.m_WaypointPrev->IsPizzaSliceVertical()) return;
   const engine::Transform& lp = LanePoint(*r.m_WaypointCur, r.m_LaneDesired);
   const float dt60 = 60.0f * r.m_CappedTimeDeltaTime;
@@ -196,6 +197,19 @@ void RunnerLanes::ConstrainLaneChange(Runner& r) {
     return;
   }
   r.transform().setPosition(r.transform().position() + d);
+}
+
+void RunnerLanes::SettleOntoLaneLine(Runner& r) {
+  if (!r.m_WaypointCur || !r.m_WaypointPrev || r.m_WaypointPrev->IsPizzaSlice() || r.m_IsDoingLaneChange ||
+      r.m_HasSwipedForHardTurn || r.m_HangGlideState != HG::None || RideFlattensLanes(r))
+    return;
+  const engine::Transform& t = LanePoint(*r.m_WaypointCur, r.m_LaneDesired);
+  const Vector3 p = Flat(r.transform().position());
+  const Vector3 d = Flat(MathOps::NearestPointPointLine(p, Flat(t.position()), Flat(t.forward()))) - p;
+  const float off = d.magnitude();
+  if (off <= static_cast<float>(kEpsilon)) return;
+  const float step = std::min(off, kSettleSpeed * r.m_CappedTimeDeltaTime);
+  r.transform().setPosition(r.transform().position() + d * (step / off));
 }
 
 void RunnerLanes::OnFinishedLaneChange(Runner& r) {
@@ -247,8 +261,10 @@ void RunnerLanes::UpdateWaypoints(Runner& r) {
   r.m_WaypointPrev = r.m_WaypointCur;
   PlatformManager* pm = PlatformManager::The();
   r.m_WaypointCur = pm ? pm->RetrieveNextWaypoint(&r, r.m_LaneDesired) : nullptr;
-  // A swipe belongs to the turn it was made at: the next turn waits for one of its own.
-  if (r.m_WaypointCur && r.m_WaypointCur->m_TurnConstrain) r.m_HasSwipedForHardTurn = false;
+  // A swipe belongs to the turn it was made at: the next turn waits for one of its own. When
+  // the new path itself begins with a turn, the one under way ends first (ShouldConstrainLaneTurn).
+  if (r.m_WaypointCur && r.m_WaypointCur->m_TurnConstrain && r.m_WaypointCur != r.m_WaypointHardTurn)
+    r.m_HasSwipedForHardTurn = false;
   if (r.m_WaypointCur && r.m_WaypointCur->m_IsLaneWidthChange) MoveRunnerToNewLaneWidth(r);
   if (r.m_WaypointPrev && r.m_WaypointCur && r.m_WaypointPrev->IsPizzaSlice()) RunnerCurves::CalcPizzaSlices(r);
   if ((r.m_invincibilityOn || r.IsInEagleState() || r.IsInCopterBoostState()) && IsWaitingForHardTurnSwipe(r))
@@ -337,7 +353,7 @@ bool RunnerLanes::IsRunnerPassedNextWaypointLocalZ(const Runner& r, Lane lane) {
 // over once the runner follows an arc.
 bool RunnerLanes::ShouldConstrainLaneTurn(Runner& r) {
   if (r.m_HasSwipedForHardTurn && r.m_WaypointCur) {
-    if (r.m_WaypointCur->m_TurnConstrain) return true;
+    if (r.m_WaypointCur->m_TurnConstrain && r.m_WaypointCur != r.m_WaypointHardTurn) return true;
     if (r.m_WaypointPrev && r.m_WaypointPrev->IsPizzaSlice()) {
       r.m_HasSwipedForHardTurn = false;
       return false;
@@ -345,6 +361,12 @@ bool RunnerLanes::ShouldConstrainLaneTurn(Runner& r) {
     const float d = Vector3::dot(FlatDirection(r.transform().forward()),
                                  FlatDirection(LanePoint(*r.m_WaypointCur, r.m_LaneCur).forward()));
     if (!MathOps::AboutEqual(d, 1.0f)) return true;
+    // Round the turn onto a path that opens with a turn of its own: that one now waits for its
+    // swipe, or is taken at once as an invincible or riding runner takes turns.
+    r.m_HasSwipedForHardTurn = false;
+    if ((r.m_invincibilityOn || r.IsInEagleState() || r.IsInCopterBoostState()) && IsWaitingForHardTurnSwipe(r))
+      ForceChangeLanesInInvincibleMode(r);
+    return false;
   }
   r.m_HasSwipedForHardTurn = false;
   return false;

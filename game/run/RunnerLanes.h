@@ -37,6 +37,11 @@ class RunnerLanes {
   static void UpdateLaneChangeMovement(Runner& r);
   static void ConstrainLaneChange(Runner& r);
   static void ConstrainLaneTurn(Runner& r);
+  // Out of lane changes, turns and arcs the runner belongs on its lane's line: where a bend
+  // between pieces or the end of an arc leaves it beside the line, it slides back onto it at
+  // kSettleSpeed.
+  static void SettleOntoLaneLine(Runner& r);
+  static constexpr float kSettleSpeed = 30.0f;
 
   static void UpdateWaypoints(Runner& r);
   static bool IsPassedWaypoint(Runner& r, bool ignoreLaneConstrainCondition);

@@ -250,7 +250,10 @@ void RunnerLife::PlaceRunnerAtXZContinuePosition(Runner& r) {
 }
 
 engine::Vector3 RunnerLife::CalcStartPositionForContinueRunner(Runner& r, Waypoint& waypoint) {
-  const int allowed = waypoint.m_LaneForPlacementOnDeath;
+  return CalcStartPositionForContinueRunner(r, waypoint, waypoint.m_LaneForPlacementOnDeath);
+}
+
+engine::Vector3 RunnerLife::CalcStartPositionForContinueRunner(Runner& r, Waypoint& waypoint, int allowed) {
   Vector3 result;
   if (allowed == 0) {
     result = r.CalcRunnerLaneBasePosition(r.m_LaneCur);
@@ -287,10 +290,16 @@ void RunnerLife::GameContinueEvent(Runner& r) {
   r.m_isInIntro = false;
   engine::Transform& me = r.transform();
   const Vector3 p0 = me.position();
+  // The lanes left free where the run ended: 60 units back is often on the piece before the
+  // one holding the obstacle, whose own lanes say nothing of it, and the runner would be put
+  // straight back in front of it.
+  const int freeAtDeath = r.m_WaypointCur ? r.m_WaypointCur->m_LaneForPlacementOnDeath : 0;
   PlaceRunnerAtXZContinuePosition(r);
   RunnerLanes::ResetWaypointsBasedOnPosition(r);
   Vector3 target = p0;
-  if (r.m_WaypointCur) target = CalcStartPositionForContinueRunner(r, *r.m_WaypointCur);
+  if (r.m_WaypointCur)
+    target = CalcStartPositionForContinueRunner(r, *r.m_WaypointCur,
+                                                freeAtDeath != 0 ? freeAtDeath : r.m_WaypointCur->m_LaneForPlacementOnDeath);
   else engine::Log::error("GameContinueEvent() m_WaypointCur == null ---This should NEVER happen");
   me.setPosition(target);
   RunnerLanes::ResetLaneChange(r);

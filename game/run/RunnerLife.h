@@ -31,6 +31,8 @@ class RunnerLife {
 
   static void PlaceRunnerAtXZContinuePosition(Runner& r);
   static engine::Vector3 CalcStartPositionForContinueRunner(Runner& r, Waypoint& waypoint);
+  // The same with the lanes allowed given (LaneLocations flags) instead of the waypoint's own.
+  static engine::Vector3 CalcStartPositionForContinueRunner(Runner& r, Waypoint& waypoint, int allowed);
   static engine::Vector3 PlaceRunnerStartPosition(Runner& r, int laneLocation, Waypoint& waypoint);
   static bool CanPlaceRunnerInLaneContinue(int laneLocation, const Waypoint& waypoint);
 

@@ -82,11 +82,37 @@ void Project(const std::array<Vector3, 8>& corners, const Vector3& origin, const
 }
 
 void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
-  game::PlatformManager* pm = game::PlatformManager::The();
-  if (!pm) return;
   const Vector3 p = r.transform().position();
   const Vector3 f = Flat(r.transform().forward());
   const Vector3 rt = Flat(r.transform().right());
+  Autopilot::ForEachDeadlyVolume([&](game::ObstacleHitTrigger& t, engine::Collider& c) {
+    const std::array<Vector3, 8> corners = Corners(c);
+    Threat th{&c, Kind::Block, 0, 0, 0, 0, 0};
+    Project(corners, p, f, th.nearZ, th.farZ);
+    if (th.farZ < -3.0f || th.nearZ > kHorizon) return;
+    Project(corners, p, rt, th.leftX, th.rightX);
+    float bottom = 0.0f, top = 0.0f;
+    Project(corners, Vector3{0.0f, groundY, 0.0f}, Vector3::up(), bottom, top);
+    th.top = std::max(top, 0.0f);
+    const bool fall = t.m_RunnerResponse == game::ObstacleHitTrigger::RunnerResponse::Fall;
+    if (fall && top <= 1.0f) th.kind = (th.farZ - th.nearZ) > kLongestJumpableGap ? Kind::Block : Kind::Jump;
+    else if (top < 0.5f) return;  // below the runner's feet and harmless
+    else if (bottom > kSlideTop) th.kind = bottom > 8.5f ? Kind::Block : Kind::Slide;
+    else if (top <= kJumpClears) th.kind = Kind::Jump;
+    else th.kind = Kind::Block;
+    if (bottom > 9.0f) return;  // overhead, never touched
+    out.push_back(th);
+  });
+}
+
+bool Covers(const Threat& t, float laneX) { return t.leftX <= laneX + kLaneHalfWidth && t.rightX >= laneX - kLaneHalfWidth; }
+
+int LaneIndex(Lane l) { return static_cast<int>(l) + 1; }
+}  // namespace
+
+void Autopilot::ForEachDeadlyVolume(const std::function<void(game::ObstacleHitTrigger&, engine::Collider&)>& visit) {
+  game::PlatformManager* pm = game::PlatformManager::The();
+  if (!pm) return;
   std::vector<game::ObstacleHitTrigger*> triggers;
   std::vector<engine::Collider*> colliders;
   for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) {
@@ -95,33 +121,11 @@ void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
     for (game::ObstacleHitTrigger* t : triggers) {
       colliders.clear();
       t->sceneObject().getComponents(colliders);
-      for (engine::Collider* c : colliders) {
-        if (!c->isActiveAndEnabled() || !c->isTrigger()) continue;
-        const std::array<Vector3, 8> corners = Corners(*c);
-        Threat th{c, Kind::Block, 0, 0, 0, 0, 0};
-        Project(corners, p, f, th.nearZ, th.farZ);
-        if (th.farZ < -3.0f || th.nearZ > kHorizon) continue;
-        Project(corners, p, rt, th.leftX, th.rightX);
-        float bottom = 0.0f, top = 0.0f;
-        Project(corners, Vector3{0.0f, groundY, 0.0f}, Vector3::up(), bottom, top);
-        th.top = std::max(top, 0.0f);
-        const bool fall = t->m_RunnerResponse == game::ObstacleHitTrigger::RunnerResponse::Fall;
-        if (fall && top <= 1.0f) th.kind = (th.farZ - th.nearZ) > kLongestJumpableGap ? Kind::Block : Kind::Jump;
-        else if (top < 0.5f) continue;  // below the runner's feet and harmless
-        else if (bottom > kSlideTop) th.kind = bottom > 8.5f ? Kind::Block : Kind::Slide;
-        else if (top <= kJumpClears) th.kind = Kind::Jump;
-        else th.kind = Kind::Block;
-        if (bottom > 9.0f) continue;  // overhead, never touched
-        out.push_back(th);
-      }
+      for (engine::Collider* c : colliders)
+        if (c->isActiveAndEnabled() && c->isTrigger()) visit(*t, *c);
     }
   }
 }
-
-bool Covers(const Threat& t, float laneX) { return t.leftX <= laneX + kLaneHalfWidth && t.rightX >= laneX - kLaneHalfWidth; }
-
-int LaneIndex(Lane l) { return static_cast<int>(l) + 1; }
-}  // namespace
 
 Autopilot::Autopilot() : Autopilot(Settings{}) {}
 
@@ -274,8 +278,8 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
   if (block != t && skip(block->id)) return Move::None;
   // A lane two away is worth it when the one between stays clear while the runner crosses it.
   constexpr float kCrossing = 24.0f;
-  int bestLane = -1, raisedLane = -1;
-  float bestClear = block->farZ + 10.0f, raisedClear = bestClear;
+  int bestLane = -1, raisedLane = -1, lastResort = -1;
+  float bestClear = block->farZ + 10.0f, raisedClear = bestClear, lastResortClear = bestClear;
   for (int lane = 0; lane < 3; ++lane) {
     if (lane == cur) continue;
     const int dir = lane < cur ? -1 : 1;
@@ -286,11 +290,25 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
           laneRise[static_cast<size_t>(between)] > 2.0f)
         open = false;
     }
-    // Something to jump or slide under just ahead in the new lane would come too soon.
-    const Threat* soon = nearestIn(lane, kCrossing * static_cast<float>(std::abs(lane - cur)) + 24.0f, false);
-    if (!open || (soon && soon->kind != Kind::Block)) continue;
+    if (!open) continue;
     const Threat* other = nearestIn(lane, kHorizon, true);
-    const float clear = other ? other->nearZ : kHorizon + 1.0f;
+    const float clear = other ? other->nearZ : std::numeric_limits<float>::max();
+    // Something to jump or slide under just ahead in the new lane would come mid-crossing;
+    // what spans the runner's own lane too (a gap across the roof) is met either way.
+    const float crossing = kCrossing * static_cast<float>(std::abs(lane - cur)) + 24.0f;
+    bool soon = false;
+    for (const Threat& th : threats)
+      if (th.kind != Kind::Block && th.farZ > 0.0f && th.nearZ < crossing && Covers(th, laneX[static_cast<size_t>(lane)]) &&
+          !Covers(th, laneX[static_cast<size_t>(cur)]))
+        soon = true;
+    if (soon) {
+      // Still better than the blocker ahead when nothing else is left.
+      if (std::abs(lane - cur) == 1 && laneRise[static_cast<size_t>(lane)] <= 2.0f && clear > lastResortClear) {
+        lastResortClear = clear;
+        lastResort = lane;
+      }
+      continue;
+    }
     const float rise = laneRise[static_cast<size_t>(lane)];
     if (rise <= 2.0f) {
       if (clear > bestClear || (clear == bestClear && bestLane >= 0 && std::abs(lane - cur) < std::abs(bestLane - cur))) {
@@ -304,6 +322,7 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
   }
   if (bestLane >= 0) return bestLane < cur ? Move::Left : Move::Right;
   if (raisedLane >= 0 && grounded && block->nearZ < 70.0f) return Move::Jump;
+  if (lastResort >= 0 && block->nearZ < 60.0f) return lastResort < cur ? Move::Left : Move::Right;
   return Move::None;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 
+namespace engine {
+class Collider;
+}
 namespace game {
+class ObstacleHitTrigger;
 class Runner;
 }
 
@@ -45,6 +50,8 @@ class Autopilot {
 
   // Call once before each frame while a run is on; it does nothing outside one.
   void beforeFrame();
+  // Each enabled deadly volume (an obstacle's, a gap's, a turn's wall) on the live pieces.
+  static void ForEachDeadlyVolume(const std::function<void(game::ObstacleHitTrigger&, engine::Collider&)>& visit);
   const Stats& stats() const { return stats_; }
 
  private:

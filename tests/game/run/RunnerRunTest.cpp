@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
+#include "game/run/LaneLocations.h"
 #include "game/run/RunnerLanes.h"
 #include "tests/game/run/RunFixture.h"
 
@@ -52,29 +53,40 @@ TEST_F(RunnerRun, ReachesItsSpeedAndCountsMetresAndScoreTicks) {
   EXPECT_EQ(state(), State::GamePlay_Action);
 }
 
-TEST_F(RunnerRun, AJumpPeaksAt16HalfwayAndLandsAfter90UnitsAtSpeed80) {
-  startRun(kStraight);
-  upToSpeed();
-  swipe(Dir::Up);
-  ASSERT_TRUE(runner->m_IsJumping);
-  const float z0 = runner->m_JumpStartPos.z;
-  float peak = 0.0f, peakAt = 0.0f;
-  while (runner->m_IsJumping || !runner->m_IsTouchingGround) {
-    if (pos().y > peak) {
-      peak = pos().y;
-      peakAt = travelled(z0);
+// A speed step in flight (the metres reach the next speed-up) keeps the arc over the ground:
+// the rest of the jump runs faster along the same heights.
+TEST_F(RunnerRun, AJumpPeaksAt16HalfwayAndLandsAfter90Units) {
+  struct Case {
+    int speedUpAtFrame;  // of the jump, or -1
+    float slack;  // the speed takes a few frames to reach the new limit
+  };
+  for (const Case c : {Case{-1, 0.0f}, Case{12, 1.5f}, Case{40, 1.5f}}) {
+    SCOPED_TRACE(c.speedUpAtFrame);
+    restartWorld();
+    startRun(kStraight);
+    upToSpeed();
+    swipe(Dir::Up);
+    ASSERT_TRUE(runner->m_IsJumping);
+    const float z0 = runner->m_JumpStartPos.z;
+    float peak = 0.0f, peakAt = 0.0f;
+    for (int frame = 0; runner->m_IsJumping || !runner->m_IsTouchingGround; ++frame) {
+      if (pos().y > peak) {
+        peak = pos().y;
+        peakAt = travelled(z0);
+      }
+      if (frame == c.speedUpAtFrame) runner->IncSpeedUp();
+      step();
+      ASSERT_LT(travelled(z0), 120.0f) << "never landed";
     }
-    step();
-    ASSERT_LT(travelled(z0), 120.0f) << "never landed";
+    const float frame = runner->m_VelocityMax / 60.0f;
+    EXPECT_GE(peak, 16.0f);
+    EXPECT_LT(peak, 16.5f + 0.1f * c.slack);
+    EXPECT_NEAR(peakAt, 45.0f, frame + c.slack);
+    EXPECT_GE(travelled(z0), 90.0f - c.slack);
+    EXPECT_LT(travelled(z0), 90.0f + 2.0f * frame);
+    EXPECT_NEAR(pos().y, 0.0f, 1e-4f) << "back on the lane line";
+    EXPECT_FALSE(runner->m_IsFalling);
   }
-  const float frame = 80.0f / 60.0f;
-  EXPECT_GE(peak, 16.0f);
-  EXPECT_LT(peak, 16.5f);
-  EXPECT_NEAR(peakAt, 45.0f, frame);
-  EXPECT_GE(travelled(z0), 90.0f);
-  EXPECT_LT(travelled(z0), 90.0f + 2.0f * frame);
-  EXPECT_NEAR(pos().y, 0.0f, 1e-4f) << "back on the lane line";
-  EXPECT_FALSE(runner->m_IsFalling);
 }
 
 TEST_F(RunnerRun, ASpeedUpKeepsTheJumpSpanAndHeight) {
@@ -217,6 +229,43 @@ TEST_F(RunnerRun, AfterATurnOntoARampOrACurveTheNextTurnWaitsForItsOwnSwipe) {
   }
 }
 
+// Two turn pieces back to back: the second turn's waypoint comes up before the runner has
+// come round the first, which must still end on the new path; the second then waits for a
+// swipe of its own.
+TEST_F(RunnerRun, BackToBackTurnsAreEachTakenByTheirOwnSwipe) {
+  const struct {
+    const char *first, *second;
+    Dir swipeA, swipeB;
+    float headingX, headingZ;
+  } cases[] = {{"HardLeft", "HardRight", Dir::Left, Dir::Right, 0.0f, 1.0f},
+               {"HardLeft", "HardLeft", Dir::Left, Dir::Left, 0.0f, -1.0f},
+               {"HardRight", "HardRight", Dir::Right, Dir::Right, 0.0f, -1.0f}};
+  auto turn = [](const char* name, const char* type, const char* link) {
+    const char* side = std::string(type) == "HardLeft" ? "Left" : "Right";
+    return std::string(R"({"name": ")") + name + R"(", "type": ")" + type + R"(", "length": 125, "laneWidth": 19.5,
+      "waypoints": [{"z": -22, "turn": ")" + side + R"("}], "links": [")" + link + R"("],
+      "deadly": [{"center": [0, 10, 36], "size": [80, 24, 6], "response": "Collide", "tag": "brick"}]})";
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    restartWorld();
+    startRun(Table("Start", FlatPiece("Start", R"("TurnA")") + "," + turn("TurnA", c.first, "TurnB") + "," +
+                                turn("TurnB", c.second, "Roof") + "," + FlatPiece("Roof", R"("Roof")")));
+    ASSERT_TRUE(runUntil([&] { return game::RunnerLanes::IsWaitingForHardTurnSwipe(*runner); }, 300));
+    swipe(c.swipeA);
+    ASSERT_TRUE(runUntil([&] { return game::RunnerLanes::IsWaitingForHardTurnSwipe(*runner) || runner->m_IsDying; }, 300))
+        << "the second turn waits for its swipe";
+    ASSERT_FALSE(runner->m_IsDying) << "the first turn was taken, not its wall";
+    swipe(c.swipeB);
+    runFor(2.0);
+    EXPECT_EQ(state(), State::GamePlay_Action) << "the second turn was taken, not its wall";
+    EXPECT_NEAR(runner->transform().forward().x, c.headingX, 1e-3f);
+    EXPECT_NEAR(runner->transform().forward().z, c.headingZ, 1e-3f);
+    const engine::Vector3 base = runner->CalcRunnerLaneBasePosition(runner->m_LaneCur);
+    EXPECT_NEAR(std::hypot(base.x - pos().x, base.z - pos().z), 0.0f, 0.05f) << "on a lane line of the last path";
+  }
+}
+
 // The world is moved under the runner as when it is brought back past the boundary: the wall
 // ahead moves with its piece and must not sweep the way from its old place through the runner.
 TEST_F(RunnerRun, BringingTheWorldBackPassesNoObstacleThroughTheRunner) {
@@ -263,6 +312,63 @@ TEST_F(RunnerRun, OnACurvedPieceTheRunnerKeepsToTheArcAndLeavesItTurned) {
   }
 }
 
+// A lane change under way where a curve begins or ends moves by the arc's rule on the curve
+// and by the lane lines off it: wherever it starts, it ends on the new lane's line.
+TEST_F(RunnerRun, ALaneChangeAcrossTheEndsOfACurveEndsOnTheNewLane) {
+  const std::string curve = R"({"name": "Curve", "type": "PizzaSlice", "length": 125, "laneWidth": 19.5,
+    "waypoints": [{"z": 0}, {"z": 34.9}, {"z": 69.8}, {"z": 104.7}, {"z": 139.6}], "links": ["Roof"], "yaw": -20, "curve": "Left"})";
+  const std::string table = Table("Start", FlatPiece("Start", R"("Curve")") + "," + curve + "," + FlatPiece("Roof", R"("Roof")"));
+  for (Dir d : {Dir::Left, Dir::Right})
+    for (int after = 0; after <= 132; after += 12) {
+      SCOPED_TRACE(std::string(d == Dir::Left ? "left" : "right") + " swipe " + std::to_string(after) + " frames after 110 units");
+      restartWorld();
+      startRun(table);
+      ASSERT_TRUE(runUntil([&] { return pos().z >= 110.0f; }, 300));
+      step(after);
+      swipe(d);
+      const Lane want = d == Dir::Left ? Lane::Left : Lane::Right;
+      ASSERT_EQ(runner->m_LaneDesired, want);
+      auto onRoof = [&] {
+        const game::Waypoint* w = runner->m_WaypointCur;
+        return w && w->sceneObject().parent()->name() == "Roof" && !runner->m_WaypointPrev->IsPizzaSlice();
+      };
+      ASSERT_TRUE(runUntil(onRoof, 400));
+      step(30);
+      EXPECT_FALSE(runner->m_IsDoingLaneChange);
+      EXPECT_EQ(runner->m_LaneCur, want);
+      const engine::Vector3 base = runner->CalcRunnerLaneBasePosition(want);
+      EXPECT_NEAR(std::hypot(base.x - pos().x, base.z - pos().z), 0.0f, 0.01f) << "on the new lane's line";
+    }
+}
+
+// A piece turned a few degrees from the last one: the runner turns toward the new heading
+// before the bend and comes out of it on its own lane's line, not beside it.
+TEST_F(RunnerRun, ThroughABendTheRunnerKeepsToItsLane) {
+  for (float yaw : {8.0f, -8.0f})
+    for (Dir lane : {Dir::Left, Dir::Up, Dir::Right}) {
+      SCOPED_TRACE(std::to_string(yaw) + (lane == Dir::Left ? " left" : lane == Dir::Right ? " right" : " middle"));
+      restartWorld();
+      const std::string bend = R"({"name": "Bend", "type": "Rotate", "length": 125, "laneWidth": 19.5, "yaw": )" +
+                               std::to_string(yaw) + R"(, "waypoints": [{"z": 0}, {"z": 31.25}, {"z": 62.5}, {"z": 93.75}], "links": ["Roof"]})";
+      startRun(Table("Start", FlatPiece("Start", R"("Bend")") + "," + bend + "," + FlatPiece("Roof", R"("Roof")")));
+      upToSpeed();
+      if (lane != Dir::Up) swipe(lane);
+      auto at = [&](const char* piece, const char* waypoint) {
+        return [this, piece, waypoint] {
+          const game::Waypoint* w = runner->m_WaypointCur;
+          return w && w->sceneObject().parent()->name() == piece && w->sceneObject().name() == waypoint;
+        };
+      };
+      for (auto [piece, waypoint] : {std::pair{"Bend", "Waypoint2"}, std::pair{"Roof", "Waypoint1"}}) {
+        ASSERT_TRUE(runUntil(at(piece, waypoint), 300)) << piece;
+        const engine::Vector3 base = runner->CalcRunnerLaneBasePosition(runner->m_LaneCur);
+        EXPECT_NEAR(std::hypot(base.x - pos().x, base.z - pos().z), 0.0f, 0.01f) << "on the lane's line, at " << piece;
+      }
+      EXPECT_NEAR(std::atan2(runner->transform().forward().x, runner->transform().forward().z) * 57.29578f, yaw, 0.05f);
+      EXPECT_EQ(state(), State::GamePlay_Action);
+    }
+}
+
 TEST_F(RunnerRun, WithoutASwipeTheTurnsWallEndsTheRun) {
   events.watch(GameEventManager::GameOver);
   startRun(Table("Start", FlatPiece("Start", R"("Turn")") + "," + Turn("HardLeft", "Left") + "," +
@@ -304,6 +410,54 @@ TEST_F(RunnerRun, AContinuePutsTheRunner60UnitsBackAndItBouncesWhileInvincible) 
   runFor(4.5);
   EXPECT_FALSE(runner->m_invincibilityOn);
   EXPECT_EQ(events.count("GameOver"), 2u) << "once the invincibility is over the wall ends the run";
+}
+
+// A volume whose top is level with the runner's soles (the face of a deck landed on right at
+// its edge) is stood on; one reaching above the soles is run into; a gap's volume takes the
+// runner down whatever its height.
+TEST_F(RunnerRun, AVolumeLevelWithTheSolesIsStoodOnAndOneAboveThemIsHit) {
+  const struct {
+    float top;
+    const char* response;
+    bool dies;
+  } cases[] = {{0.0f, "Collide", false}, {0.3f, "Collide", true}, {0.0f, "Fall", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.response) + " " + std::to_string(c.top));
+    restartWorld();
+    const std::string face = R"(, "deadly": [{"center": [0, )" + std::to_string(c.top - 5.0f) + R"(, 60], "size": [80, 10, 2], "response": ")" +
+                             c.response + R"(", "tag": "metal"}])";
+    startRun(Table("Start", FlatPiece("Start", R"("Face")") + "," + FlatPiece("Face", R"("Roof")", face) + "," +
+                                FlatPiece("Roof", R"("Roof")")));
+    ASSERT_TRUE(runUntil([&] { return pos().z > 125.0f + 80.0f || runner->m_IsDying; }, 600));
+    EXPECT_EQ(runner->m_IsDying, c.dies);
+  }
+}
+
+// An obstacle in the middle lane at the very start of its piece: 60 units back is on the piece
+// before, but the continue still puts the runner in a lane the obstacle leaves free, and the
+// run goes on past it.
+TEST_F(RunnerRun, AContinueStartsInALaneTheObstacleThatEndedTheRunLeavesFree) {
+  const std::string block = R"(, "deadly": [{"center": [0, 5, 3], "size": [10, 10, 4], "response": "Collide", "tag": "wooden"}])";
+  startRun(Table("Start", FlatPiece("Start", R"("Block")") + "," + FlatPiece("Block", R"("Roof")", block) + "," +
+                              FlatPiece("Roof", R"("Roof")")));
+  // What an obstacle sequence marks on the piece's waypoints: every lane but the middle one.
+  for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) {
+    engine::SceneObject& piece = *pm->sceneObject().child(i);
+    if (piece.name() != "Block") continue;
+    std::vector<game::Waypoint*> ws;
+    piece.getComponentsInChildren(ws);
+    for (game::Waypoint* w : ws) w->m_LaneForPlacementOnDeath = ~game::LaneLocations::M;
+  }
+  ASSERT_TRUE(runUntil([&] { return runner->m_IsDying; }, 600));
+  const engine::Vector3 death = pos();
+  EXPECT_NEAR(death.z, 125.0f + 1.0f - 1.5f, 2.0f) << "at the obstacle's face";
+  GameEventManager::TriggerGameContinue();
+  EXPECT_EQ(runner->m_LaneCur, Lane::Left) << "the middle lane is taken, the left one comes next";
+  EXPECT_NEAR(pos().x, -19.5f, 1e-3f);
+  EXPECT_NEAR(pos().z, death.z - 60.0f, 1e-3f);
+  runFor(5.0);
+  EXPECT_EQ(state(), State::GamePlay_Action) << "past the obstacle, after the invincibility too";
+  EXPECT_GT(pos().z, 250.0f);
 }
 
 TEST_F(RunnerRun, AGapTakesTheRunnerDownAndTheRunEndsAfterTheDeathSequence) {
