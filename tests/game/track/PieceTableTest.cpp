@@ -30,6 +30,10 @@ TEST_F(PieceTableTest, ABrokenPieceIsNamedAndLeftOut) {
        "piece 'Bad': field 'deadly' must hold three numbers"},
       {R"({"name": "Bad", "type": "PizzaSlice", "length": 125, "yaw": 20, "waypoints": [{"z": 0}]})", "piece 'Bad': field 'curve' is missing"},
       {R"({"name": "Bad", "type": "Ramp", "length": 125, "pitch": 80, "waypoints": [{"z": 0}]})", "piece 'Bad': field 'pitch'"},
+      {R"({"name": "Bad", "type": "HardLeft", "length": 125, "pivot": 130, "waypoints": [{"z": 9, "turn": "Left"}]})",
+       "piece 'Bad': field 'pivot' must lie between 0 and the piece's length"},
+      {R"({"name": "Bad", "type": "HardLeft", "length": 125, "pivot": -31, "waypoints": [{"z": 9, "turn": "Left"}]})",
+       "piece 'Bad': field 'pivot'"},
       {R"({"name": "Good", "type": "Gap", "length": 125, "waypoints": [{"z": 0}]})", "piece 'Good': field 'name' is used by an earlier piece"},
       {R"(42)", "piece '#1': field 'name' is missing"},
   };
