@@ -20,24 +20,60 @@ void ModelGeometry::addTriangle(const Vector3& a, const Vector3& b, const Vector
   if (hidden(a, b, c, n)) return;
   if (slots_.size() <= static_cast<size_t>(slot)) slots_.resize(static_cast<size_t>(slot) + 1);
   auto& idx = slots_[static_cast<size_t>(slot)];
+  // Corners are compared after rounding, so that corners computed along different paths meet.
+  auto q = [](float v, float unit) { return static_cast<int32_t>(std::lround(v / unit)); };
+  const std::array<int32_t, 3> face{q(n.x, 1e-4f), q(n.y, 1e-4f), q(n.z, 1e-4f)};
   const Vector3 p[3] = {a, b, c};
   const Vector2 t[3] = {ta, tb, tc};
+  std::vector<uint32_t>* corners[3];
   for (int i = 0; i < 3; ++i) {
-    // Triangles of one flat face share their corners; a corner of two faces is two vertices.
-    // Compared after rounding, so that corners computed along different paths still meet.
-    auto q = [](float v, float unit) { return static_cast<int32_t>(std::lround(v / unit)); };
-    const Key key{{q(p[i].x, 1e-3f), q(p[i].y, 1e-3f), q(p[i].z, 1e-3f), q(n.x, 1e-4f), q(n.y, 1e-4f), q(n.z, 1e-4f),
-                   q(t[i].x, 1e-4f), q(t[i].y, 1e-4f), q(color.r, 1e-3f), q(color.g, 1e-3f), q(color.b, 1e-3f),
-                   q(color.a, 1e-3f)}};
-    auto [it, fresh] = index_.try_emplace(key, static_cast<uint32_t>(positions_.size()));
-    if (fresh) {
-      positions_.push_back(p[i]);
-      normals_.push_back(n);
-      uv_.push_back(t[i]);
-      colors_.push_back(color);
-    }
-    idx.push_back(it->second);
+    const Key key{{q(p[i].x, 1e-3f), q(p[i].y, 1e-3f), q(p[i].z, 1e-3f), q(t[i].x, 1e-4f), q(t[i].y, 1e-4f),
+                   q(color.r, 1e-3f), q(color.g, 1e-3f), q(color.b, 1e-3f), q(color.a, 1e-3f)}};
+    corners[i] = &index_[key];
   }
+  auto add = [&](int i, bool owned) {
+    const auto id = static_cast<uint32_t>(positions_.size());
+    positions_.push_back(p[i]);
+    normals_.push_back(n);
+    uv_.push_back(t[i]);
+    colors_.push_back(color);
+    owner_.push_back(owned ? face : std::array<int32_t, 3>{});
+    owned_.push_back(owned);
+    corners[i]->push_back(id);
+    return id;
+  };
+  // The face's light comes from its last corner (the provoking vertex of flat shading), so
+  // that corner must carry the face's normal: one that already does, else one that carries
+  // none yet, else a copy. The other two corners may be any vertex at their place.
+  int last = -1;
+  uint32_t lastId = 0;
+  for (int i = 0; i < 3 && last < 0; ++i)
+    for (uint32_t id : *corners[i])
+      if (owned_[id] && owner_[id] == face) {
+        last = i;
+        lastId = id;
+        break;
+      }
+  for (int i = 0; i < 3 && last < 0; ++i)
+    for (uint32_t id : *corners[i])
+      if (!owned_[id]) {
+        owned_[id] = true;
+        owner_[id] = face;
+        normals_[id] = n;
+        last = i;
+        lastId = id;
+        break;
+      }
+  if (last < 0) {
+    last = 0;
+    lastId = add(0, true);
+  }
+  // Turning the corners round keeps the winding.
+  for (int k = 1; k <= 2; ++k) {
+    const int i = (last + k) % 3;
+    idx.push_back(corners[i]->empty() ? add(i, false) : corners[i]->front());
+  }
+  idx.push_back(lastId);
 }
 
 void ModelGeometry::addHider(const Quaternion& rotation, const Vector3& position, const Vector3& size) {
@@ -86,6 +122,8 @@ int ModelGeometry::segmentsFor(const ModelPart& part, float tolerance) {
 void ModelGeometry::addPart(const ModelPart& part, const Quaternion& rot, const Vector3& pos, const Color& color,
                             int slot, float tolerance) {
   if (part.shape == ModelShape::Arc) return addArc(part, rot, pos, color, slot);
+  // An untextured part has no use for texture coordinates: without them its faces share corners.
+  const float uvScale = part.texture.empty() ? 0.0f : 1.0f;
   const Vector3 s = part.size;
   const int seg = segmentsFor(part, tolerance);
   std::shared_ptr<Mesh> unit;
@@ -112,13 +150,14 @@ void ModelGeometry::addPart(const ModelPart& part, const Quaternion& rot, const 
   const auto& idx = unit->triangles();
   auto place = [&](uint32_t i) { return pos + rot * Vector3::scale(v[i] + shift, scale); };
   for (size_t k = 0; k + 2 < idx.size(); k += 3)
-    addTriangle(place(idx[k]), place(idx[k + 1]), place(idx[k + 2]), uv[idx[k]], uv[idx[k + 1]], uv[idx[k + 2]],
-                color, slot);
+    addTriangle(place(idx[k]), place(idx[k + 1]), place(idx[k + 2]), uv[idx[k]] * uvScale, uv[idx[k + 1]] * uvScale,
+                uv[idx[k + 2]] * uvScale, color, slot);
 }
 
 void ModelGeometry::addArc(const ModelPart& part, const Quaternion& rot, const Vector3& pos, const Color& color,
                            int slot) {
   const float R = part.arcRadius, half = part.arcWidth * 0.5f, depth = part.size.y;
+  const float uvScale = part.texture.empty() ? 0.0f : 1.0f;
   const float side = part.arcAngle > 0 ? 1.0f : -1.0f;
   const float total = std::fabs(part.arcAngle) * Mathf::Deg2Rad;
   // Segments: the part's count per 90 degrees, at least one.
@@ -135,8 +174,8 @@ void ModelGeometry::addArc(const ModelPart& part, const Quaternion& rot, const V
       std::swap(b, d);
       std::swap(tb, td);
     }
-    addTriangle(a, b, c, ta, tb, tc, color, slot);
-    addTriangle(a, c, d, ta, tc, td, color, slot);
+    addTriangle(a, b, c, ta * uvScale, tb * uvScale, tc * uvScale, color, slot);
+    addTriangle(a, c, d, ta * uvScale, tc * uvScale, td * uvScale, color, slot);
   };
   const float arcLen = R * total;
   for (int i = 0; i < n; ++i) {

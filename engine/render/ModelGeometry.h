@@ -15,9 +15,10 @@ namespace engine {
 class Mesh;
 struct ModelPart;
 
-// Gathers model parts into one flat-shaded mesh: every vertex carries the normal of its face,
-// so lighting shows each facet; triangles of one flat face share vertices. One index list per
-// material slot.
+// Gathers model parts into one flat-shaded mesh: the last corner of every triangle carries the
+// normal of its face (flat shading lights a face by it), so lighting shows each facet; faces
+// of one colour share the corners they meet at wherever their own corners allow. One index
+// list per material slot.
 class ModelGeometry {
  public:
   // Adds `part`, coloured `color`, placed by `rotation` then `position` in the mesh's space,
@@ -50,13 +51,17 @@ class ModelGeometry {
   std::vector<Hider> hiders_;
 
   struct Key {
-    std::array<int32_t, 12> v;
+    std::array<int32_t, 9> v;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
-  std::unordered_map<Key, uint32_t, KeyHash> index_;
+  // The vertices at each corner (place, texture coordinates, colour), and the face normal each
+  // carries for the faces it is the last corner of (when owned).
+  std::unordered_map<Key, std::vector<uint32_t>, KeyHash> index_;
+  std::vector<std::array<int32_t, 3>> owner_;
+  std::vector<bool> owned_;
   std::vector<Vector3> positions_, normals_;
   std::vector<Vector2> uv_;
   std::vector<Color> colors_;

@@ -145,7 +145,7 @@ TEST_F(ModelTest, StaticPartsMergePerMaterialAndJointsBecomeNamedObjects) {
   EXPECT_EQ(root.transform().findDeep("Tip"), tip);
 }
 
-TEST_F(ModelTest, EveryVertexCarriesItsFacesNormal) {
+TEST_F(ModelTest, EveryTrianglesLastCornerCarriesItsFacesNormal) {
   auto model = Model::fromText(R"({"name":"Shapes","parts":[
     {"name":"c","shape":"cylinder","size":[2,3,2],"segments":7},
     {"name":"s","shape":"sphere","size":[2,2,2],"position":[5,0,0]},
@@ -159,10 +159,13 @@ TEST_F(ModelTest, EveryVertexCarriesItsFacesNormal) {
   const auto& n = m.normals();
   const auto& idx = m.triangles(0);
   ASSERT_GT(idx.size(), 100u);
+  // Flat shading lights a face by its last corner's normal.
   for (size_t k = 0; k < idx.size(); k += 3) {
     const Vector3 face = Vector3::cross(v[idx[k + 1]] - v[idx[k]], v[idx[k + 2]] - v[idx[k]]).normalized();
-    for (int c = 0; c < 3; ++c) ASSERT_NEAR(Vector3::dot(face, n[idx[k + c]]), 1.0f, 1e-3f) << "triangle " << k / 3;
+    ASSERT_NEAR(Vector3::dot(face, n[idx[k + 2]]), 1.0f, 1e-3f) << "triangle " << k / 3;
   }
+  // Faces share the corners they meet at: fewer vertices than three corners per triangle.
+  EXPECT_LT(m.vertexCount() * 2, idx.size());
 }
 
 TEST_F(ModelTest, ShapesFillTheirBoxAndArcsBendTheWayTheySay) {
