@@ -67,7 +67,7 @@ std::shared_ptr<engine::AnimationClip> Clip(const char* name, float seconds, boo
 
 // The capsule's clips: idle with the doors open, the doors closing and opening for a
 // costume change, and the exit of a run start (the roof lifts).
-void AddClips(engine::SceneObject& capsule, PlayableCharacterChooser& chooser) {
+engine::Animation& AddClips(engine::SceneObject& capsule) {
   auto& anim = capsule.addComponent<engine::Animation>();
   anim.setPlayAutomatically(false);
   struct Row {
@@ -81,23 +81,16 @@ void AddClips(engine::SceneObject& capsule, PlayableCharacterChooser& chooser) {
                        Row{"CapsuleOpenDoors", 0.5f, false, kDoorClosedX, kDoorOpenX, kRoofY, kRoofY},
                        Row{"CapsuleEnd", 0.8f, false, kDoorOpenX, kDoorOpenX, kRoofY, kRoofY + 4.0f}})
     if (auto clip = Clip(r.name, r.seconds, r.loop, r.from, r.to, r.roofFrom, r.roofTo)) anim.addClip(clip, r.name);
-  chooser.m_CapsuleAnim = &anim;
+  return anim;
 }
 
-// A capsule for character i: a base, a roof, a back wall and two doors, with the
-// character's costume model borrowed into it when the row is shown.
+// A capsule for character i, with the character's costume model borrowed into it when the
+// row is shown.
 void Capsule(engine::SceneObject& row, int i) {
   PlayableCharacterChooser& chooser = CharacterModels::BuildCapsule(i, &row);
   engine::SceneObject& c = chooser.sceneObject();
-  c.setLayer(FrontEndStage::MenuLayer());
   c.transform().setLocalPosition({-FrontEndStage::kSpacing * static_cast<float>(i), 0, 0});
-  const engine::Color metal{0.25f, 0.28f, 0.34f, 1}, glass{0.55f, 0.75f, 0.85f, 1}, door{0.42f, 0.6f, 0.72f, 1};
-  Part(c, "Base", engine::MeshBuilder::cylinder(5.0f, 1.0f, 24), metal, {0, -0.5f, 0});
-  Part(c, "Roof", engine::MeshBuilder::cylinder(5.0f, 0.8f, 24), metal, {0, kRoofY, 0});
-  Part(c, "Back", engine::MeshBuilder::box({9.0f, 11.0f, 0.4f}), glass, {0, 5.5f, -4.2f});
-  Part(c, "LeftDoor", engine::MeshBuilder::box({4.6f, 11.0f, 0.3f}), door, {-kDoorOpenX, kDoorY, kDoorZ});
-  Part(c, "RightDoor", engine::MeshBuilder::box({4.6f, 11.0f, 0.3f}), door, {kDoorOpenX, kDoorY, kDoorZ});
-  AddClips(c, chooser);
+  chooser.m_CapsuleAnim = &FrontEndStage::BuildCapsuleShell(c);
 }
 
 void Row(const char* name) {
@@ -108,6 +101,17 @@ void Row(const char* name) {
 
 }  // namespace
 int FrontEndStage::MenuLayer() { return NamedLayer("MenuLayer"); }
+
+engine::Animation& FrontEndStage::BuildCapsuleShell(engine::SceneObject& c) {
+  c.setLayer(MenuLayer());
+  const engine::Color metal{0.25f, 0.28f, 0.34f, 1}, glass{0.55f, 0.75f, 0.85f, 1}, door{0.42f, 0.6f, 0.72f, 1};
+  Part(c, "Base", engine::MeshBuilder::cylinder(5.0f, 1.0f, 24), metal, {0, -0.5f, 0});
+  Part(c, "Roof", engine::MeshBuilder::cylinder(5.0f, 0.8f, 24), metal, {0, kRoofY, 0});
+  Part(c, "Back", engine::MeshBuilder::box({9.0f, 11.0f, 0.4f}), glass, {0, 5.5f, -4.2f});
+  Part(c, "LeftDoor", engine::MeshBuilder::box({4.6f, 11.0f, 0.3f}), door, {-kDoorOpenX, kDoorY, kDoorZ});
+  Part(c, "RightDoor", engine::MeshBuilder::box({4.6f, 11.0f, 0.3f}), door, {kDoorOpenX, kDoorY, kDoorZ});
+  return AddClips(c);
+}
 
 void FrontEndStage::Build() {
   const uint32_t stage = 1u << MenuLayer();

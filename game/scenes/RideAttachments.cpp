@@ -7,6 +7,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Model.h"
 #include "game/run/Runner.h"
+#include "game/scenes/FrontEndStage.h"
 
 namespace game {
 
@@ -76,9 +77,8 @@ const Clips& RideAttachments::CapsuleClips() {
 }
 
 engine::SceneObject& RideAttachments::BuildCapsule(engine::SceneObject* parent) {
-  engine::SceneObject& o = Animated("Capsule", CapsuleClips(), false);
-  o.setActive(true);
-  if (parent) o.transform().setParent(&parent->transform(), false);
+  engine::SceneObject& o = engine::SceneObject::create("Capsule", parent);
+  FrontEndStage::BuildCapsuleShell(o);
   return o;
 }
 

@@ -35,7 +35,8 @@ class RideAttachments {
 
   // Builds every object, hidden, and links it into the runner.
   static void Build(Runner& runner);
-  // A character's capsule for the selection stage, with its clips (not played yet).
+  // A character's capsule for the selection stage, with its clips (not played yet): the menu
+  // stage's own shell (FrontEndStage::BuildCapsuleShell).
   static engine::SceneObject& BuildCapsule(engine::SceneObject* parent);
 };
 

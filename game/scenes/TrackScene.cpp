@@ -1,6 +1,7 @@
 #include "game/scenes/TrackScene.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,12 @@ namespace game {
 
 CacheManager::CacheGroup TrackScene::PoolGroup(const TrackKit::Result& kit) {
   CacheManager::CacheGroup pieces{"TrackPieces", {}};
-  std::set<engine::SceneObject*> props;
+  // In the kit's order, not by address: the pool's copies are made in this order, and an
+  // order that follows the heap's layout would differ between builds and runs.
+  std::vector<engine::SceneObject*> props;
+  auto addProp = [&props](engine::SceneObject* o) {
+    if (o && std::find(props.begin(), props.end(), o) == props.end()) props.push_back(o);
+  };
   for (Platform* p : kit.pieces) {
     // A run opens on ten start pieces; plain roofs are most of the rest. A long run now and
     // then has as many as seven of one other kind live at once: a copy made then would be
@@ -25,9 +31,9 @@ CacheManager::CacheGroup TrackScene::PoolGroup(const TrackKit::Result& kit) {
     const bool start = p == kit.normalStart || p == kit.tutorialStart || p == kit.babyHeadStart;
     const bool common = p->m_PlatformType == Platform::PlatformType::StraightAway;
     pieces.m_CacheTuples.push_back({&p->sceneObject(), start ? 12 : common ? 10 : 8});
-    for (const Scenery* s : p->m_SceneryToInstanceList) props.insert(s->m_ChooseOnePrefabList.begin(), s->m_ChooseOnePrefabList.end());
-    for (engine::SceneObject* beam : {p->m_BeamHopping, p->m_BeamHoppingEmpty})
-      if (beam) props.insert(beam);
+    for (const Scenery* s : p->m_SceneryToInstanceList)
+      for (engine::SceneObject* prop : s->m_ChooseOnePrefabList) addProp(prop);
+    for (engine::SceneObject* beam : {p->m_BeamHopping, p->m_BeamHoppingEmpty}) addProp(beam);
   }
   // Enough for two descriptors of every live piece to pick the same prop.
   for (engine::SceneObject* prop : props) pieces.m_CacheTuples.push_back({prop, 30});

@@ -24,6 +24,7 @@
 #include "game/screens/run/PopUpGUIManager.h"
 #include "tests/game/core/FlowFixture.h"
 #include "tests/scenes/WindowSession.h"
+#include "tests/support/ElementProbe.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -78,7 +79,7 @@ class FrontScreenshots : public rrtest::FlowTest, public ::testing::WithParamInt
     engine::World::get().runFrame(driver_->frameDelta());
     driver_->endFrame();
   }
-  // Lets the screen settle, then writes it.
+  // Lets the screen settle, writes it, and checks that its texts stay on the screen and apart.
   void shoot(const std::string& screen) {
     for (int i = 0; i < 40; ++i) frame();
     const Shot& s = GetParam();
@@ -89,6 +90,8 @@ class FrontScreenshots : public rrtest::FlowTest, public ::testing::WithParamInt
     engine::World::get().runFrame(driver_->frameDelta());
     EXPECT_TRUE(engine::Graphics::writeScreenshot((dir / (name + ".png")).string())) << name;
     driver_->endFrame();
+    for (const std::string& fault : rrtest::ElementProbe().textLayoutFaults("PopUpGUIManager.m_popUpWindow"))
+      ADD_FAILURE() << name << ": " << fault;
   }
   static void go(MenuState s) { game::GlobalGUIManager::The()->HandleGoToNextMenu(s); }
 

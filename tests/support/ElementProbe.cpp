@@ -124,6 +124,29 @@ ElementProbe::ElementProbe() {
                    [](const ProbedElement& a, const ProbedElement& b) { return a.name < b.name; });
 }
 
+std::vector<std::string> ElementProbe::textLayoutFaults(const std::string& modal) const {
+  const float W = static_cast<float>(game::UIScreen::width()), H = static_cast<float>(game::UIScreen::height());
+  const ProbedElement* window = modal.empty() ? nullptr : find(modal);
+  if (window && !window->visible) window = nullptr;
+  const std::string dialog = window ? window->name.substr(0, window->name.find('.') + 1) : std::string();
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() - 1 && b.x < a.xMax() - 1 && a.y < b.yMax() - 1 && b.y < a.yMax() - 1;
+  };
+  auto say = [](const ProbedElement& e) { return e.name + " \"" + e.text + "\""; };
+  std::vector<const ProbedElement*> texts;
+  std::vector<std::string> faults;
+  for (const ProbedElement& e : elements_) {
+    if (!e.visible || e.kind != "text" || e.text.find_first_not_of(" \n") == std::string::npos) continue;
+    if (window && e.name.rfind(dialog, 0) != 0 && overlap(e.rect, window->rect)) continue;
+    if (e.rect.x < -1 || e.rect.y < -1 || e.rect.xMax() > W + 1 || e.rect.yMax() > H + 1) faults.push_back(say(e) + " leaves the screen");
+    texts.push_back(&e);
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      if (overlap(texts[i]->rect, texts[j]->rect)) faults.push_back(say(*texts[i]) + " overlaps " + say(*texts[j]));
+  return faults;
+}
+
 const ProbedElement* ElementProbe::find(const std::string& name) const {
   for (const ProbedElement& e : elements_)
     if (e.name == name) return &e;

@@ -64,6 +64,12 @@ class ElementProbe {
   // Names of the visible elements whose name starts with `prefix`, sorted.
   std::vector<std::string> visibleNames(const std::string& prefix = "") const;
 
+  // What is wrong with the shown texts' layout, one line each (none when all is well): a
+  // visible, non-blank text that leaves the screen, or two that overlap. While the element
+  // named `modal` (a dialog's window) is visible, the texts of other screens under it are left
+  // out: the dialog covers them.
+  std::vector<std::string> textLayoutFaults(const std::string& modal = "") const;
+
   // Every element, one line each, sorted by name; rectangles rounded to whole units.
   static std::string dump();
   // The element's centre in screen pixels, origin bottom-left (what a finger would touch);

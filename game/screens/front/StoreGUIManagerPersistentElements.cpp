@@ -64,12 +64,14 @@ void StoreGUIManagerPersistentElements::InitBottomFrameButtons() {
   m_upgradesBtn->onToggle.subscribe(this, &StoreGUIManagerPersistentElements::onToggleUpgradesButton);
   GlobalGUIManager::ResizeUIElementToProperAspectRatio(m_upgradesBtn);
 
+  // Our tabs are plain buttons: their names are written on them, as the shop and play
+  // buttons' are (below them they would run off a short screen).
   auto label = [this](const char* key, UIToggleButton* parent, const char* name) {
     UITextInstance* t = FrontEndUI::MainFont()->addTextInstance(
-        LocalTextManager::GetUIText(key), 0, 0, 2.0f, m_startStoreDepth - 8, engine::Color::black(),
-        UITextAlignMode::Center, UITextVerticalAlignMode::Bottom);
+        LocalTextManager::GetUIText(key), 0, 0, 2.0f, m_startStoreDepth - 8, engine::Color::white(),
+        UITextAlignMode::Center, UITextVerticalAlignMode::Middle);
     t->setParentUIObject(parent);
-    t->positionFromCenter(0.6f, 0.0f);
+    t->positionFromCenter(0.0f, 0.0f);
     t->setText(LocalTextManager::GetUIText(key));
     FrontEndUI::Name(t, name);
     return t;
@@ -86,7 +88,7 @@ void StoreGUIManagerPersistentElements::ApplyBottomLabelScale() {
   for (auto [label, tab] : {std::pair{m_gadgetsLabel, m_gadgetsBtn}, std::pair{m_upgradesLabel, m_upgradesBtn}}) {
     label->setTextScale(f * FrontEndUI::FontScale());
     FitLabelToButton(label, tab);
-    label->positionFromCenter(0.6f, 0.0f);
+    label->positionFromCenter(0.0f, 0.0f);
   }
 }
 

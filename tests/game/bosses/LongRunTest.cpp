@@ -2,18 +2,26 @@
 // bosses: the start triggers on their pieces begin the fights, it keeps out of the lane
 // attacks, shoots the targets when they open and runs on after each fight.
 //
-// Disabled for now, for a reason outside the fights: on today's track kit the autopilot
-// finds no obstacle ahead (its threat list stays empty) and the runner dies at the first
-// jumpable one, so no run reaches a boss. Enable them once the autopilot sees the pieces'
-// obstacles again; the long one then takes minutes of wall time under the sanitizers.
+// Disabled for now, for a reason outside the fights and the autopilot: the pilot lasts the
+// whole run (400 s without a death, 30 km in 1800 s with one), the run enters the cruiser's
+// stretch twice in 6 km and passes dozens of approach pieces carrying an active start
+// trigger, yet no start event is ever raised, so no fight begins. A failure prints the
+// stretches met and the approach and boss pieces passed. Enable them once the approach's
+// start trigger begins the fight; the long one takes minutes of wall time under the
+// sanitizers and belongs behind the soak preset then.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/content/MiniGameManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/MainMenuEventManager.h"
 #include "game/run/Runner.h"
+#include "game/run/Waypoint.h"
+#include "engine/core/SceneObject.h"
 #include "tests/game/core/FlowFixture.h"
 #include "tests/support/Autopilot.h"
 
@@ -68,6 +76,17 @@ class LongRun : public rrtest::FlowTest {
       if (done()) return true;
       pilot.beforeFrame();
       step();
+      const MiniGameManager::MiniGameNames now = MiniGameManager::RetrieveMiniGameCur();
+      if (stretches.empty() || stretches.back().first != now) stretches.emplace_back(now, metres());
+      if (const game::Waypoint* w = game::Runner::The()->m_WaypointCur; w && w->sceneObject().parent()) {
+        const engine::SceneObject& piece = *w->sceneObject().parent();
+        if (pieces.empty() || pieces.back() != piece.name()) {
+          std::string n = piece.name();
+          for (size_t c = 0; c < piece.childCount(); ++c)
+            if (piece.child(c)->name() == "BossStartTrigger") n += piece.child(c)->activeInHierarchy() ? "[T]" : "[t]";
+          pieces.push_back(n);
+        }
+      }
       if (state() == State::GameOver_ContinueMenu) {
         ++tally.deaths;
         runFor(1.0);
@@ -78,13 +97,25 @@ class LongRun : public rrtest::FlowTest {
   }
   static float metres() { return game::Runner::The()->m_distance; }
 
+  // The stretches the run went through, with the metres where each began.
+  std::string route() const {
+    std::string out;
+    for (const auto& [m, at] : stretches) out += std::string(" ") + MiniGameManager::NameOf(m) + "@" + std::to_string(static_cast<int>(at));
+    out += "\n pieces:";
+    for (const std::string& n : pieces)
+      if (n.find("Cruiser") != std::string::npos || n.find("Boss") != std::string::npos || n.find("[") != std::string::npos) out += " " + n;
+    return out;
+  }
+
   Tally tally;
+  std::vector<std::string> pieces;
+  std::vector<std::pair<MiniGameManager::MiniGameNames, float>> stretches;
 };
 
 // Short: the first cruiser fight of the run.
 TEST_F(LongRun, DISABLED_TheAutopilotMeetsTheCruiserThroughTheSequencingAndGetsThroughIt) {
   ASSERT_TRUE(play([&] { return tally.ends[0] >= 1; }, 400.0)) << "cruiser starts " << tally.starts[0] << ", at "
-                                                                << metres() << " m, deaths " << tally.deaths;
+                                                                << metres() << " m, deaths " << tally.deaths << ";" << route();
   EXPECT_EQ(tally.starts[0], 1);
   EXPECT_EQ(tally.defeats[0], 1) << "shot down, not flown off";
   EXPECT_LE(tally.deaths, 2);
@@ -98,7 +129,7 @@ TEST_F(LongRun, DISABLED_TheAutopilotMeetsTheCruiserThroughTheSequencingAndGetsT
 TEST_F(LongRun, DISABLED_TheAutopilotMeetsBothBossesAndGetsThroughThem) {
   ASSERT_TRUE(play([&] { return tally.ends[1] >= 1; }, 1800.0))
       << "cruiser " << tally.starts[0] << " starts, " << tally.defeats[0] << " defeats; balloon " << tally.starts[1]
-      << " starts; at " << metres() << " m, deaths " << tally.deaths;
+      << " starts; at " << metres() << " m, deaths " << tally.deaths << ";" << route();
   EXPECT_GE(tally.starts[0], 3);
   EXPECT_GE(tally.defeats[0], 1);
   EXPECT_EQ(tally.ends[0], tally.starts[0]) << "every cruiser fight ended";

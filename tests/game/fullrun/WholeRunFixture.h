@@ -68,8 +68,9 @@ class CountingVolumeSpy : public engine::Cloneable<CountingVolumeSpy> {
   }
 };
 
-// Steers towards power-ups the autopilot would run past: when one lies ahead in the next lane,
-// the way to it is clear and the pilot has been quiet a while, a key press moves the runner.
+// Steers towards power-ups the autopilot would run past: when one lies ahead in another lane,
+// the way to it is clear and the pilot has been quiet a while, a key press moves the runner a
+// lane towards it (two lanes away, one lane now and the next once the pilot is quiet again).
 class PickUpSeeker {
  public:
   void beforeFrame(const Autopilot& pilot, game::Runner& r) {
@@ -102,10 +103,13 @@ class PickUpSeeker {
     for (game::PowerUp* u : powerUps_) {
       const engine::Vector3 d = u->transform().position() - p;
       const float ahead = engine::Vector3::dot(d, f), across = engine::Vector3::dot(d, rt);
-      if (ahead < 40.0f || ahead > 150.0f || std::fabs(d.y) > 12.0f) continue;
+      if (ahead < 40.0f || ahead > 200.0f || std::fabs(d.y) > 12.0f) continue;
       const int target = static_cast<int>(std::lround(across / 19.5f)) + lane;
-      if (target == lane || target < -1 || target > 1 || std::abs(target - lane) > 1) continue;
-      if (!Clear(p, f, rt, static_cast<float>(target - lane) * 19.5f, ahead + 10.0f)) continue;
+      if (target == lane || target < -1 || target > 1) continue;
+      bool clear = true;
+      for (int l = target; l != lane; l += target < lane ? 1 : -1)
+        clear = clear && Clear(p, f, rt, static_cast<float>(l - lane) * 19.5f, ahead + 10.0f);
+      if (!clear) continue;
       key_ = target < lane ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow;
       engine::Input::injectKey(key_, true);
       pressed_ = true;
@@ -243,7 +247,9 @@ class WholeRunTest : public FlowTest {
   void describeDeath() {
     auto* pm = game::PlatformManager::The();
     const engine::Vector3 p = runner().transform().position();
-    std::printf("died at %.0f m on", runner().m_distance);
+    std::printf("died at %.0f m in lane %d (changing lanes %d, jumping %d, sliding %d) on", runner().m_distance,
+                static_cast<int>(runner().m_LaneDesired), runner().m_IsDoingLaneChange, runner().m_IsJumping,
+                runner().m_IsSliding);
     std::vector<game::ObstacleHitTrigger*> ts;
     for (size_t i = 0; pm && i < pm->sceneObject().childCount(); ++i) {
       ts.clear();

@@ -231,30 +231,17 @@ TEST_F(FirstRunScreens, FromPlayToTheEndOfRunMenuAndHome) {
   EXPECT_GE(prompts, 3) << "left, right and up at least";
   ASSERT_TRUE(paused_);
 
-  // Half a minute of running on the live track, paying for a death on the way.
-  for (double t = 0; t < 30.0 && paid_ == 0; t += kFrame) {
+  // On the live track to the 1000 m mark, paying for a death on the way. The distance mission
+  // completes at 1000 m with its banner; the 1000 m banner follows when that one has slid out.
+  for (double t = 0; t < 150.0 && !(reached1000_ && clock_ > *reached1000_ + 4 * kBannerSeconds); t += kFrame) {
     if (dead()) {
       frame();
       payContinue();
       if (HasFatalFailure()) return;
-      play(4.0);
-      break;
+      continue;
     }
     frame();
   }
-  ASSERT_FALSE(dead());
-  ASSERT_LT(PlayerData::RoundMeters(), 990);
-
-  // The 1000 m mark. The autopilot does not yet live that long on every track, so the
-  // runner's own odometer is moved on to just short of the mark; the runner then crosses it
-  // itself. The distance mission completes at 1000 m with its banner; the 1000 m banner
-  // follows when that one has slid out.
-  game::Runner* runner = game::Runner::The();
-  ASSERT_NE(runner, nullptr);
-  runner->m_distance = runner->m_lastDistance = 995.0f;
-  for (double t = 0; t < 6 * kBannerSeconds && !(reached1000_ && clock_ > *reached1000_ + 4 * kBannerSeconds) && !dead();
-       t += kFrame)
-    frame();
   ASSERT_TRUE(reached1000_) << "the runner never passed 1000 m; it is at " << PlayerData::RoundMeters();
   {
     std::optional<double> shown;

@@ -317,6 +317,16 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       shoot("exitprompt");
       game::PopUpGUIManager::The().FakeTouchUpCancelButton();
       frame();
+      // A tap on an open mission's row offers to skip it, for tokens.
+      {
+        PlayerData::playerTokens(100000);
+        rrtest::ScriptedTaps taps([this] { frame(); });
+        ASSERT_TRUE(taps.tap("MissionsGUIManager.m_missionElements[0].m_frameBtn")) << taps.error();
+        frames(1.5);
+        shoot("skipmission");
+        game::PopUpGUIManager::The().FakeTouchUpCancelButton();
+        frame();
+      }
       // Play on the pause screen's bar resumes the run.
       rrtest::ScriptedTaps taps([this] { frame(); });
       ASSERT_TRUE(taps.tap("ShopPlayGUIManager.m_playBtn")) << taps.error();
@@ -345,7 +355,7 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       shoot("endofrun_scores");
     }
   }
-  EXPECT_EQ(written_, static_cast<int>(sets.size()) * 10);
+  EXPECT_EQ(written_, static_cast<int>(sets.size()) * 11);
 }
 
 }  // namespace

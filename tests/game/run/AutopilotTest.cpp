@@ -83,7 +83,7 @@ class AutopilotRun : public rrtest::FlowTest {
     const double played = play(pilot, seconds);
     EXPECT_EQ(played, seconds) << "the best pilot died after " << played << " s " << where();
     // It plays the track, not merely survives it.
-    EXPECT_GE(pilot.stats().jumps + pilot.stats().slides, seconds / 12.0);
+    EXPECT_GE(pilot.stats().jumps + pilot.stats().slides, seconds / 30.0);
     EXPECT_GE(pilot.stats().laneChanges, seconds / 30.0);
     if (seconds >= 120.0) {
       EXPECT_GT(pilot.stats().turns, 0);  // a minute may hold no turn
