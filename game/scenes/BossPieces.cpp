@@ -72,11 +72,15 @@ class Reader {
   std::vector<std::string> lines_;
 };
 
-// A volume across the lanes at depth z on the piece, carrying the trigger component.
+// A volume across the lanes at depth z (world units) on the piece, carrying the trigger
+// component. A piece's root is scaled to its lanes and length, so the volume undoes that scale
+// to keep its place and size in world units.
 template <class Trigger>
 Trigger& AddVolume(Platform& piece, const std::string& name, float z) {
   engine::SceneObject& o = engine::SceneObject::create(name, &piece.sceneObject());
-  o.transform().setLocalPosition({0.0f, kVolumeSize.y / 2.0f, z});
+  const engine::Vector3 ps = piece.sceneObject().transform().lossyScale();
+  o.transform().setLocalPosition({0.0f, kVolumeSize.y / 2.0f / ps.y, z / ps.z});
+  o.transform().setLocalScale({1.0f / ps.x, 1.0f / ps.y, 1.0f / ps.z});
   auto& box = o.addComponent<engine::BoxCollider>();
   box.setTrigger(true);
   box.setSize(kVolumeSize);

@@ -6,6 +6,8 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/content/BossStartTriggerKrellanCruiser.h"
 #include "game/content/BossStartTriggerPuffel.h"
 #include "game/content/ContentTemplates.h"
@@ -68,6 +70,37 @@ TEST_F(BossPiecesTest, TheBossPiecesCarryTheirPhaseAndAttackTriggersAndTheApproa
   EXPECT_EQ(cruiser.size(), 1u);
   EXPECT_EQ(puffel.size(), 1u);
   EXPECT_FALSE(log.contains(BossPieces::kFileName)) << log.dump();
+}
+
+// A piece's root is scaled to its lanes and length; the volumes must still sit on the piece at
+// their depth in world units and span the lanes, or the runner never meets them.
+TEST_F(BossPiecesTest, EveryBossVolumeLiesAcrossItsPieceAtItsDepthInWorldUnits) {
+  const std::vector<std::pair<const char*, std::vector<float>>> depths = {
+      {"CruiserApproach", {110}}, {"PuffelApproach", {110}}, {"BossIdle", {8}},
+      {"BossOneArm", {8, 40, 72, 104}}, {"BossTwoArm", {8, 40, 72, 104}}};
+  for (const auto& [piece, zs] : depths) {
+    Platform* p = game::ContentTemplates::FindPiece(piece);
+    ASSERT_NE(p, nullptr) << piece;
+    const engine::Transform& root = p->sceneObject().transform();
+    std::vector<engine::BoxCollider*> boxes;
+    p->sceneObject().getComponentsInChildren(boxes, true);
+    std::vector<float> found;
+    for (engine::BoxCollider* b : boxes) {
+      const std::string& name = b->sceneObject().name();
+      if (name.rfind("Boss", 0) != 0) continue;
+      const engine::Vector3 at = b->sceneObject().transform().position() - root.position();
+      const engine::Vector3 size = engine::Vector3::scale(b->size(), b->sceneObject().transform().lossyScale());
+      EXPECT_NEAR(size.x, 62.0f, 0.01f) << piece << " " << name;
+      EXPECT_NEAR(size.y, 16.0f, 0.01f) << piece << " " << name;
+      EXPECT_NEAR(size.z, 4.0f, 0.01f) << piece << " " << name;
+      EXPECT_NEAR(at.x, 0.0f, 0.01f) << piece << " " << name;
+      EXPECT_NEAR(at.y, 8.0f, 0.01f) << piece << " " << name;
+      EXPECT_LE(at.z, root.lossyScale().z) << piece << " " << name << ": past the piece's end";
+      found.push_back(at.z);
+    }
+    ASSERT_EQ(found.size(), zs.size()) << piece;
+    for (size_t i = 0; i < zs.size(); ++i) EXPECT_NEAR(found[i], zs[i], 0.01f) << piece << " " << i;
+  }
 }
 
 TEST_F(BossPiecesTest, ABrokenTableNamesTheEntryAndFieldAndPlacesTheRest) {

@@ -2,13 +2,10 @@
 // bosses: the start triggers on their pieces begin the fights, it keeps out of the lane
 // attacks, shoots the targets when they open and runs on after each fight.
 //
-// Disabled for now, for a reason outside the fights and the autopilot: the pilot lasts the
-// whole run (400 s without a death, 30 km in 1800 s with one), the run enters the cruiser's
-// stretch twice in 6 km and passes dozens of approach pieces carrying an active start
-// trigger, yet no start event is ever raised, so no fight begins. A failure prints the
-// stretches met and the approach and boss pieces passed. Enable them once the approach's
-// start trigger begins the fight; the long one takes minutes of wall time under the
-// sanitizers and belongs behind the soak preset then.
+// Disabled for now: the pilot lasts the whole run and meets the cruiser (its fight starts and
+// ends, and the run goes on after it), but it does not yet shoot the cruiser down, so the
+// fight ends with the boss flying off. Enable them once it does; the long one takes minutes
+// of wall time under the sanitizers and belongs behind the soak preset then.
 #include <gtest/gtest.h>
 
 #include <array>
