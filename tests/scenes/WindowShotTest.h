@@ -20,8 +20,9 @@ namespace rrtest {
 
 // A fixture for tests that picture the game: one window on a private X server for the whole
 // suite, frames drawn through it, and pictures written under <build>/<folder>/. A test's SetUp
-// skips when `skip_` is not empty (no Xvfb).
-class WindowShotTest : public WorldTest {
+// skips when `skip_` is not empty (no Xvfb). `Base` is the world fixture it builds on.
+template <class Base>
+class WindowShotFixture : public Base {
  protected:
   static void SetUpTestSuite() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -65,7 +66,7 @@ class WindowShotTest : public WorldTest {
   }
   // Writes the window's last frame to <build>/<folder>/<name>.png and checks it is not empty.
   std::filesystem::path writeShot(const std::string& folder, const std::string& name) {
-    const auto dir = binaryDir() / folder;
+    const auto dir = rrtest::binaryDir() / folder;
     std::filesystem::create_directories(dir);
     const auto file = dir / (name + ".png");
     EXPECT_TRUE(driver_->screenshot(file.string())) << name;
@@ -77,5 +78,7 @@ class WindowShotTest : public WorldTest {
   static inline engine::PlatformDriver* driver_ = nullptr;
   static inline std::string skip_;
 };
+
+using WindowShotTest = WindowShotFixture<WorldTest>;
 
 }  // namespace rrtest

@@ -45,19 +45,9 @@
 #include "game/ui/UIScreen.h"
 #include "tests/game/core/FlowFixture.h"
 #include "tests/game/inrun/TextLines.h"
-#include "tests/scenes/WindowSession.h"
+#include "tests/scenes/WindowShotTest.h"
 #include "tests/support/Autopilot.h"
 #include "tests/support/ElementProbe.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// The GL driver keeps allocations to the end of the process.
-#define RR_LSAN_DISABLE() __lsan_disable()
-#define RR_LSAN_ENABLE() __lsan_enable()
-#else
-#define RR_LSAN_DISABLE()
-#define RR_LSAN_ENABLE()
-#endif
 
 namespace {
 
@@ -71,19 +61,8 @@ const char* const kScreens[] = {"HUDGUIManager",     "ContinueScreenGUIManager",
                                 "PauseGUIManager",   "MissionsGUIManager",       "TolliverGUIManager",
                                 "TutorialGUIManager", "InGameMenuGUIManager",    "HighScoreGUIManager"};
 
-class InRunScreenshots : public rrtest::FlowTest {
+class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
  protected:
-  static void SetUpTestSuite() {
-    RR_LSAN_DISABLE();
-    window_ = new rrtest::WindowSession;
-    if (window_->open(skip_)) driver_ = &window_->driver();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-    driver_ = nullptr;
-    RR_LSAN_ENABLE();
-  }
   void SetUp() override {
     FlowTest::SetUp();
     if (!skip_.empty()) GTEST_SKIP() << skip_;
@@ -256,9 +235,6 @@ class InRunScreenshots : public rrtest::FlowTest {
   }
 
   std::unique_ptr<rrtest::Autopilot> pilot_;
-  static inline rrtest::WindowSession* window_ = nullptr;
-  static inline engine::PlatformDriver* driver_ = nullptr;
-  static inline std::string skip_;
   fs::path out_;
   std::string prefix_;
   int written_ = 0;
