@@ -179,8 +179,7 @@ bool Covers(const Threat& t, float laneX) { return t.leftX <= laneX + kLaneHalfW
 
 int LaneIndex(Lane l) { return static_cast<int>(l) + 1; }
 
-// How the pilot's gestures play out at the runner's pace: a swipe acts on its second frame,
-// a key press on its first, and gestures queued for one way out follow without a pause.
+// A way out of a blocked lane, as judged.
 struct Escape {
   int lane;
   bool jump;  // first, then across in the air
@@ -189,6 +188,8 @@ struct Escape {
   float settledZ = 0.0f;  // where it is over: across, and down again after a jump
 };
 
+// How the pilot's gestures play out at the runner's pace: a swipe acts on its second frame,
+// a key press on its first, and gestures queued for one way out follow without a pause.
 struct Course {
   float speed = 80.0f;       // forward, units a second
   float sideSpeed = 97.5f;   // across, while changing lanes
