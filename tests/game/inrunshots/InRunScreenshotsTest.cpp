@@ -69,9 +69,8 @@ const char* const kScreens[] = {"HUDGUIManager",     "ContinueScreenGUIManager",
 class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
  protected:
   void SetUp() override {
-    FlowTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
     const char* dir = std::getenv("RR_INRUN_SHOTS");
     out_ = dir ? fs::path(dir) : rrtest::binaryDir() / "screenshots" / "inrun";
     fs::create_directories(out_);
