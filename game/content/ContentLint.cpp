@@ -147,6 +147,10 @@ std::vector<std::string> ContentLint::Check(const ContentPack& pack, const Piece
     const ContentPack::PowerUpKind* last = c.list.empty() ? nullptr : pack.FindPowerUp(c.list.back());
     if (last && last->kind != "PowerUpFeather")
       problem("powerups.json", "choosers (" + c.name + ").list", "the last entry must be the eagle feather");
+    // Only the last entry is left out where the eagle may not appear.
+    for (size_t i = 0; i + 1 < c.list.size(); ++i)
+      if (const ContentPack::PowerUpKind* k = pack.FindPowerUp(c.list[i]); k && k->kind == "PowerUpFeather")
+        problem("powerups.json", "choosers (" + c.name + ").list", "the eagle feather stands before the last entry");
   }
   if (!pack.babyHeadChooser.empty() && !pack.FindChooser(pack.babyHeadChooser))
     problem("powerups.json", "babyHeadChooser", "no chooser \"" + pack.babyHeadChooser + "\"");
@@ -202,6 +206,16 @@ std::vector<std::string> ContentLint::Check(const ContentPack& pack, const Piece
             problem("sequences.json", lp + ".tokens", "no token group \"" + spec.tokens + "\"");
           if (!spec.powerUp.empty() && !pack.FindChooser(spec.powerUp))
             problem("sequences.json", lp + ".powerUp", "no chooser \"" + spec.powerUp + "\"");
+          // A piece that opens a stretch is laid out while the last one runs, when the eagle
+          // may not come: a chooser that is left with one kind then gives nothing else.
+          if (const ContentPack::Chooser* c = spec.powerUp.empty() ? nullptr : pack.FindChooser(spec.powerUp);
+              c && awaitedBy.count(s.piece) && c->list.size() > 1) {
+            const std::set<std::string, std::less<>> kinds(c->list.begin(), c->list.end() - 1);
+            if (kinds.size() == 1)
+              problem("sequences.json", lp + ".powerUp",
+                      "\"" + s.piece + "\" opens a stretch, before the eagle may come, where \"" + c->name +
+                          "\" offers only " + *kinds.begin());
+          }
           if (spec.obstacle.empty()) {
             wayThrough = true;
             continue;

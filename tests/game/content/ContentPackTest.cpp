@@ -164,6 +164,15 @@ TEST(ContentLint, FindsBrokenRules) {
        "no way through"},
       {"feather not last", [](ContentPack& p) { std::swap(p.choosers[0].list.front(), p.choosers[0].list.back()); },
        "the last entry must be the eagle feather"},
+      {"feather before the last entry",
+       [](ContentPack& p) { p.choosers[0].list.insert(p.choosers[0].list.begin(), "EagleFeather"); },
+       "the eagle feather stands before the last entry"},
+      {"eagle chooser on a stretch's opening piece",
+       [](ContentPack& p) {
+         for (auto& s : p.selectors)
+           if (s.piece == "RoofReturn") s.sequences[0].tuples[0].lanes[1].powerUp = "Skyline";
+       },
+       "\"RoofReturn\" opens a stretch, before the eagle may come, where \"Skyline\" offers only Fedora"},
       {"scaffold level", [](ContentPack& p) {
          for (auto& s : p.selectors)
            if (s.piece == "Scaffold") s.sequences[0].tuples[0].lanes[1].level = 5;

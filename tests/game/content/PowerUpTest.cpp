@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/Random.h"
+#include "game/content/ContentPack.h"
 
 #include "game/content/DoubleScoreMultiplier.h"
 #include "game/content/Fedora.h"
@@ -180,6 +187,51 @@ TEST_F(PowerUpTest, AReusedCopyKeepsTheDesignedPlace) {
   PowerUp* again = PowerUp::Spawn(*mult, piece.transform(), 19.5f, 1);
   EXPECT_EQ(again, first);
   rrtest::expectNear(again->transform().position(), where, 1e-3f);
+}
+
+// The shipped choosers, each drawn many times on a seeded source where the eagle may and may
+// not come: the track's gives every kind, the open roofs' the eagle (a fedora where it may not
+// come), the lair's its fedoras, the baby head's everything but a fedora.
+TEST_F(PowerUpTest, TheShippedChoosersGiveEachStretchItsMix) {
+  std::ifstream in(rrtest::sourceDir() / "data" / "content" / "powerups.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  game::ContentPack pack;
+  ASSERT_TRUE(pack.Read("powerups.json", text.str()));
+  const std::map<std::string, PowerUp*> byKind = {{"Fedora", fedora},
+                                                  {"DoubleScoreMultiplier", mult},
+                                                  {"InvincibilityPowerup", inv},
+                                                  {"PowerUpMagneticTokens", magnet},
+                                                  {"PowerUpFeather", feather}};
+  struct Case {
+    const char* chooser;
+    bool eagle;
+    float fedoraPct;
+    std::array<float, 5> percent;  // fedora, multiplier, invincibility, magnet, feather
+  };
+  const Case cases[] = {
+      {"Track", true, 5, {5, 23.75f, 23.75f, 23.75f, 23.75f}}, {"Track", false, 5, {5, 31.67f, 31.67f, 31.67f, 0}},
+      {"Skyline", true, 5, {5, 0, 0, 0, 95}},                  {"Skyline", false, 5, {100, 0, 0, 0, 0}},
+      {"Lair", false, 5, {100, 0, 0, 0, 0}},                   {"BabyHead", true, 0, {0, 25, 25, 25, 25}},
+  };
+  constexpr int kDraws = 4000;
+  for (const Case& c : cases) {
+    const game::ContentPack::Chooser* shipped = pack.FindChooser(c.chooser);
+    ASSERT_NE(shipped, nullptr) << c.chooser;
+    PowerUpChooser chooser;
+    for (const std::string& n : shipped->list) chooser.m_PowerUpList.push_back(byKind.at(pack.FindPowerUp(n)->kind));
+    runner.distance = c.eagle ? 0.0f : 900.0f;  // 900 m into the 1000 m rooftop: the eagle is out
+    engine::Random::setSeed(17);
+    std::array<int, 5> got{};
+    const PowerUp* order[] = {fedora, mult, inv, magnet, feather};
+    for (int i = 0; i < kDraws; ++i) {
+      const PowerUp* p = chooser.ChooseRandom(c.fedoraPct);
+      for (size_t k = 0; k < 5; ++k) got[k] += p == order[k] ? 1 : 0;
+    }
+    for (size_t k = 0; k < 5; ++k)
+      EXPECT_NEAR(100.0f * static_cast<float>(got[k]) / kDraws, c.percent[k], 2.5f)
+          << c.chooser << (c.eagle ? " with" : " without") << " the eagle, " << order[k]->sceneObject().name();
+  }
 }
 
 }  // namespace

@@ -33,6 +33,12 @@
 #include "tests/scenes/CityScene.h"
 #include "tests/scenes/WindowShotTest.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver's thread-local blocks (in libraries it loads itself) can leave the sanitizer's
+// view of dynamic TLS with a bogus range, and the leak check at exit then crashes reading it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 
 namespace {
 

@@ -9,9 +9,12 @@ namespace {
 using MG = game::MiniGameManager::MiniGameNames;
 using rrtest::WholeRunTest;
 
-TEST_F(WholeRunTest, SoakTenMinutesVisitEveryStretchAndBonusCollectEveryPickUpAndKeepTheProfileExact) {
+// The track's seed for each soak; each runs as its own test, so they can run side by side.
+class TenMinuteRun : public WholeRunTest, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(TenMinuteRun, SoakVisitEveryStretchAndBonusCollectEveryPickUpAndKeepTheProfileExact) {
   if (!std::getenv("RR_SOAK")) GTEST_SKIP() << "the ten-minute run soaks with RR_SOAK=1 (ctest --preset soak)";
-  startRun(11);
+  startRun(GetParam());
   playRun(600.0, 5);
   EXPECT_GE(playedSeconds, 590.0) << "the pilot did not last the ten minutes";
   EXPECT_EQ(tally.deaths, 2);
@@ -29,5 +32,7 @@ TEST_F(WholeRunTest, SoakTenMinutesVisitEveryStretchAndBonusCollectEveryPickUpAn
   EXPECT_GT(tally.feathers, 0);
   ExpectProfileMatchesTheRun();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TenMinuteRun, ::testing::Values(11u, 12u, 13u));
 
 }  // namespace

@@ -279,17 +279,18 @@ class WholeRunTest : public FlowTest {
 
   // Plays up to `seconds` of action in two legs: the pilot steers until the runner dies or
   // half the time is up, when nobody steers any more and the runner runs into something; a
-  // continue is paid on the continue screen; the second leg ends the same way and the
-  // countdown ends the run. Every loop has its bound.
+  // continue is paid on the continue screen; the second leg plays what time is left and ends
+  // the same way, and the countdown ends the run. Every loop has its bound.
   void playRun(double seconds, uint32_t pilotSeed) {
-    const int half = static_cast<int>(seconds * 30.0);
+    const int total = static_cast<int>(seconds * 60.0);
     PickUpSeeker seeker;
     int played = 0;
     for (int leg = 0; leg < 2; ++leg) {
       {
         // The pilot lifts any finger it has down when it goes.
         Autopilot pilot({.skill = 1.0f, .input = Autopilot::Input::Swipes, .seed = pilotSeed + static_cast<uint32_t>(leg)});
-        for (int i = 0; i < half && state() == State::GamePlay_Action && !runner().IsInDeathState(); ++i, ++played) {
+        const int until = leg == 0 ? total / 2 : total;
+        for (; played < until && state() == State::GamePlay_Action && !runner().IsInDeathState(); ++played) {
           pilot.beforeFrame();
           seeker.beforeFrame(pilot, runner());
           frame();
