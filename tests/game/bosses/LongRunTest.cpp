@@ -36,6 +36,8 @@ class LongRun : public rrtest::FlowTest {
   struct Tally {
     std::array<int, 2> starts{}, ends{}, defeats{};
     int deaths = 0;
+    // The balloon raises no defeat event: a burst shows as a boss defeat counted in its fight.
+    int defeatsAtBalloonStart = 0, bursts = 0;
   };
 
   void SetUp() override {
@@ -45,7 +47,7 @@ class LongRun : public rrtest::FlowTest {
     FlowTest::SetUp();
     setUp_ = true;
     useGameResources();
-    seedRandom(7);
+    seedRandom(std::getenv("RR_LR_SEED") ? static_cast<uint32_t>(std::atoi(std::getenv("RR_LR_SEED"))) : 7);
     PlayerData::ShouldNotShowTutorial(true);
     loadGameplay();
     // Every gun, so that each fight can be won; given once the profile is loaded, which
@@ -60,6 +62,12 @@ class LongRun : public rrtest::FlowTest {
     GameEventManager::BossStartEvents.subscribe(this, 1, count(tally.starts));
     GameEventManager::BossEndEvents.subscribe(this, 1, count(tally.ends));
     GameEventManager::BossDead.subscribe(this, 1, count(tally.defeats));
+    GameEventManager::BossStartEvents.subscribe(this, 2, [this](Boss b) {
+      if (b == Boss::Puffel) tally.defeatsAtBalloonStart = PlayerData::RoundBossDefeats();
+    });
+    GameEventManager::BossEndEvents.subscribe(this, 2, [this](Boss b) {
+      if (b == Boss::Puffel && PlayerData::RoundBossDefeats() > tally.defeatsAtBalloonStart) ++tally.bursts;
+    });
     game::MainMenuEventManager::TriggerFinishedCapsuleEndAnims();  // Play
   }
   void TearDown() override {
@@ -143,7 +151,7 @@ TEST_F(LongRun, SoakTheAutopilotMeetsBothBossesAndGetsThroughThem) {
   EXPECT_GE(tally.starts[0], 3);
   EXPECT_GE(tally.defeats[0], 1);
   EXPECT_EQ(tally.ends[0], tally.starts[0]) << "every cruiser fight ended";
-  EXPECT_EQ(tally.defeats[1], 1) << "the balloon burst";
+  EXPECT_EQ(tally.bursts, 1) << "the balloon burst";
   EXPECT_LE(tally.deaths, 6);
 }
 
