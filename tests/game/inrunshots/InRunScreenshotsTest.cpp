@@ -231,6 +231,15 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
       EXPECT_TRUE(inside(a->rect, b->rect)) << shot << ": " << in << " " << rectText(a->rect) << " is not inside " << out << " "
                                             << rectText(b->rect);
     }
+    // The HUD's counts stand in the middle of their plates' height.
+    for (const auto& [count, plate] : {std::pair{"HUDGUIManager.m_tokenText", "HUDGUIManager.m_tokenIcon"},
+                                       std::pair{"HUDGUIManager.m_scoreText", "HUDGUIManager.m_scoreFrame"}}) {
+      const rrtest::ProbedElement *a = probe.find(count), *b = probe.find(plate);
+      if (!a || !b || !a->visible || !b->visible) continue;
+      EXPECT_TRUE(inside(a->rect, b->rect)) << shot << ": " << count << " " << rectText(a->rect) << " is off its plate";
+      EXPECT_NEAR(a->rect.center().y, b->rect.center().y, 0.1f * b->rect.height)
+          << shot << ": " << count << " " << rectText(a->rect) << " is not in the middle of " << rectText(b->rect);
+    }
     // The close button sits on the pop-up's corner: its centre is on the window.
     const rrtest::ProbedElement *cancel = probe.find("PopUpGUIManager.m_CancelButton"),
                                 *window = probe.find("PopUpGUIManager.m_popUpWindow");
