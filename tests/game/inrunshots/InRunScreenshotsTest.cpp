@@ -146,10 +146,11 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     pilot_ = std::make_unique<rrtest::Autopilot>();
     frame();
   }
-  // Writes the picture and checks the texts of the shown screens.
+  // Writes the picture and checks the texts of the shown screens. The picture comes after
+  // several drawn frames: the first frames drawn after a stretch of undrawn ones show a flat
+  // white band across the bottom of the gameplay view, gone after about six.
   void shoot(const std::string& name) {
-    frame();
-    frame();
+    for (int i = 0; i < kDrawnFramesBeforeShot; ++i) frame();
     const fs::path file = out_ / (prefix_ + "_" + name + ".png");
     ASSERT_TRUE(driver_->screenshot(file.string())) << file;
     ++written_;
@@ -299,6 +300,7 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     }
   }
 
+  static constexpr int kDrawnFramesBeforeShot = 8;
   std::unique_ptr<rrtest::Autopilot> pilot_;
   fs::path out_;
   std::string prefix_;
