@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Transform.h"
 #include "game/core/MathOps.h"
@@ -54,17 +55,40 @@ void RunnerCurves::CalcPizzaSlice(Runner& r, Lane lane) {
   prev.SetSliceVec(lane, b.position() - c);
 }
 
+// A swipe for a hard turn names the lane the runner will take round the turn at once; until
+// the arc ends the runner stays on the arc it is running on, the one nearest to it.
+Waypoint::Lane RunnerCurves::ArcLane(const Runner& r) {
+  if (!r.m_HasSwipedForHardTurn || r.m_IsDoingLaneChange) return r.m_LaneCur;
+  Waypoint& p = *r.m_WaypointPrev;
+  Waypoint& n = *r.m_WaypointCur;
+  Lane best = r.m_LaneCur;
+  float bestOff = std::numeric_limits<float>::max();
+  for (Lane l : {Lane::Left, Lane::Middle, Lane::Right}) {
+    const Vector3 c = p.GetPizzaCenter(l);
+    const Vector3 s0 = p.GetSliceVec(l);
+    const Vector3 v = r.transform().position() - c;
+    const float a = std::clamp(AngleBetween(v, s0) / p.m_SliceAngle, 0.0f, 1.0f);
+    const float radius = s0.magnitude() + (n.GetSliceVec(l).magnitude() - s0.magnitude()) * a;
+    const float off = std::fabs(v.magnitude() - radius);
+    if (off < bestOff) {
+      bestOff = off;
+      best = l;
+    }
+  }
+  return best;
+}
+
 void RunnerCurves::SetPizzaSlicePositionRotation(Runner& r) {
   Waypoint& p = *r.m_WaypointPrev;
   Waypoint& n = *r.m_WaypointCur;
-  const Lane l = r.m_LaneCur;
+  // A curve of no angle (parallel slices) has no arc to follow: the lane lines hold.
+  if (!(p.m_SliceAngle > kEpsilon)) return;
+  const Lane l = ArcLane(r);
   engine::Transform& me = r.transform();
   const Vector3 c = p.GetPizzaCenter(l);
   const Vector3 s0 = p.GetSliceVec(l);
   const Vector3 s1 = n.GetSliceVec(l);
   const Vector3 v = me.position() - c;
-  // A curve of no angle (parallel slices) has no arc to follow: the lane lines hold.
-  if (!(p.m_SliceAngle > kEpsilon)) return;
   const float a = AngleBetween(v, s0);
   float radius = s0.magnitude() + (s1.magnitude() - s0.magnitude()) * (a / p.m_SliceAngle);
   const bool horizontal = p.m_PizzaSlice == Kind::Left || p.m_PizzaSlice == Kind::Right;

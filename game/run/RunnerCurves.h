@@ -15,6 +15,9 @@ class RunnerCurves {
   static void CalcPizzaSlice(Runner& r, Waypoint::Lane lane);
   // Each frame on a curve: position on the arc, heading along it, velocity turned with it.
   static void SetPizzaSlicePositionRotation(Runner& r);
+  // The lane whose arc the runner follows: its own, but after a hard turn's swipe (which names
+  // the lane it will take round the turn) the arc nearest to it.
+  static Waypoint::Lane ArcLane(const Runner& r);
   // The radius change of a lane change on a horizontal curve (a tenth per frame).
   static float CalcPizzaLaneChangeDist(Runner& r);
   // Angle in degrees between two vectors; 0 when either is too short to say.

@@ -353,7 +353,11 @@ bool RunnerLanes::IsRunnerPassedNextWaypointLocalZ(const Runner& r, Lane lane) {
 // over once the runner follows an arc.
 bool RunnerLanes::ShouldConstrainLaneTurn(Runner& r) {
   if (r.m_HasSwipedForHardTurn && r.m_WaypointCur) {
-    if (r.m_WaypointCur->m_TurnConstrain && r.m_WaypointCur != r.m_WaypointHardTurn) return true;
+    // Still on a curve's arc on the way to the turn's waypoint: the arc holds the runner, and a
+    // turn pulling it onto the new path at the same time would hold it still (a new path whose
+    // lines lean back over the arc, as after a bend). The turn takes over once off the arc.
+    if (r.m_WaypointCur->m_TurnConstrain && r.m_WaypointCur != r.m_WaypointHardTurn)
+      return !(r.m_WaypointPrev && r.m_WaypointPrev->IsPizzaSliceHorizontal() && r.m_WaypointPrev->m_SliceAngle > kEpsilon);
     if (r.m_WaypointPrev && r.m_WaypointPrev->IsPizzaSlice()) {
       r.m_HasSwipedForHardTurn = false;
       return false;

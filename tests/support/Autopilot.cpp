@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -13,8 +15,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/content/KrellanCruiser.h"
+#include "game/content/Obstacle.h"
 #include "game/content/ObstacleHitTrigger.h"
+#include "game/content/TriggerSlideUnderObstacle.h"
 #include "game/core/GameManager.h"
+#include "game/run/Platform.h"
 #include "game/run/PlatformManager.h"
 #include "game/run/Runner.h"
 #include "game/run/RunnerControls.h"
@@ -39,14 +44,24 @@ constexpr float kJumpLength = 90.0f;
 constexpr float kLongestJumpableGap = 70.0f;
 
 enum class Kind { Jump, Slide, Block };
+// The capsule's radius.
+constexpr float kRunnerRadius = 1.5f;
 
 struct Threat {
   const void* id;
   Kind kind;
   float nearZ, farZ;      // along the runner's forward, from the runner
   float leftX, rightX;    // across, from the runner
-  float top;              // above the runner's ground
+  float top;              // above the roof under it
+  float rise;             // of the roof under it above the runner's ground (a ramp's climb)
 };
+
+// A jump leaves from the runner's height and keeps to its own arc whatever the roof does, so
+// what stands up a ramp is as much higher to jump as the ramp climbs.
+float HeightToJump(const Threat& t) { return t.top + t.rise; }
+
+// What the runner can neither jump nor slide under from where it is.
+bool Blocks(const Threat& t) { return t.kind == Kind::Block || (t.kind == Kind::Jump && HeightToJump(t) > kJumpClears); }
 
 Vector3 Flat(Vector3 v) {
   v.y = 0.0f;
@@ -81,26 +96,75 @@ void Project(const std::array<Vector3, 8>& corners, const Vector3& origin, const
   }
 }
 
+// Doors that fall across the way carry a slide-under volume: whatever height they are at
+// on their way down, they come to rest where the runner slides under them.
+bool MeantToSlideUnder(const game::ObstacleHitTrigger& t) {
+  for (const engine::SceneObject* o = &t.sceneObject(); o; o = o->parent())
+    if (o->getComponent<game::Obstacle>()) return o->getComponentInChildren<game::TriggerSlideUnderObstacle>() != nullptr;
+  return false;
+}
+
+// The height of the roof under `c` on the piece `piece`: the line of the lane nearest to it,
+// from the last of the piece's waypoints before it; `fallback` where the piece has none.
+float GroundUnder(const game::Platform* piece, const Vector3& c, float fallback) {
+  if (!piece) return fallback;
+  const engine::Transform* nearest = nullptr;
+  float bestSide = std::numeric_limits<float>::max(), bestAlong = std::numeric_limits<float>::max();
+  for (game::Waypoint* w : piece->m_Waypoints) {
+    if (!w) continue;
+    for (Lane l : {Lane::Left, Lane::Middle, Lane::Right}) {
+      const engine::Transform& lp = w->RetrieveTransform(l);
+      const Vector3 d = c - lp.position();
+      const float along = Vector3::dot(d, Flat(lp.forward()));
+      const float side = std::fabs(Vector3::dot(d, Flat(lp.right())));
+      if (along < -1.0f) continue;
+      // Lanes lie a lane width apart: a nearer line by more than a few units wins outright.
+      if (side < bestSide - 3.0f || (side < bestSide + 3.0f && along < bestAlong)) {
+        bestSide = std::min(side, bestSide);
+        bestAlong = along;
+        nearest = &lp;
+      }
+    }
+  }
+  if (!nearest) return fallback;
+  const Vector3 f = nearest->forward();
+  const float run = std::hypot(f.x, f.z);
+  return run > 1e-4f ? nearest->position().y + f.y / run * bestAlong : nearest->position().y;
+}
+
+game::Platform* PieceOf(const engine::SceneObject& o) {
+  for (const engine::SceneObject* s = &o; s; s = s->parent())
+    if (auto* p = s->getComponent<game::Platform>()) return p;
+  return nullptr;
+}
+
 void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
   const Vector3 p = r.transform().position();
   const Vector3 f = Flat(r.transform().forward());
   const Vector3 rt = Flat(r.transform().right());
   Autopilot::ForEachDeadlyVolume([&](game::ObstacleHitTrigger& t, engine::Collider& c) {
     const std::array<Vector3, 8> corners = Corners(c);
-    Threat th{&c, Kind::Block, 0, 0, 0, 0, 0};
+    Threat th{&c, Kind::Block, 0, 0, 0, 0, 0, 0};
     Project(corners, p, f, th.nearZ, th.farZ);
     if (th.farZ < -3.0f || th.nearZ > kHorizon) return;
     Project(corners, p, rt, th.leftX, th.rightX);
+    // Heights from the roof under the volume, so that on a ramp a crate stack further up
+    // stands on its roof like any other.
+    Vector3 centre;
+    for (const Vector3& k : corners) centre = centre + k * 0.125f;
+    const float ground = GroundUnder(PieceOf(t.sceneObject()), centre, groundY);
     float bottom = 0.0f, top = 0.0f;
-    Project(corners, Vector3{0.0f, groundY, 0.0f}, Vector3::up(), bottom, top);
+    Project(corners, Vector3{0.0f, ground, 0.0f}, Vector3::up(), bottom, top);
     th.top = std::max(top, 0.0f);
+    th.rise = ground - groundY;
     const bool fall = t.m_RunnerResponse == game::ObstacleHitTrigger::RunnerResponse::Fall;
     if (fall && top <= 1.0f) th.kind = (th.farZ - th.nearZ) > kLongestJumpableGap ? Kind::Block : Kind::Jump;
     else if (top < 0.5f) return;  // below the runner's feet and harmless
+    else if (bottom > kSlideTop && MeantToSlideUnder(t)) th.kind = Kind::Slide;
     else if (bottom > kSlideTop) th.kind = bottom > 8.5f ? Kind::Block : Kind::Slide;
     else if (top <= kJumpClears) th.kind = Kind::Jump;
     else th.kind = Kind::Block;
-    if (bottom > 9.0f) return;  // overhead, never touched
+    if (bottom > 9.0f && th.kind != Kind::Slide) return;  // overhead, never touched
     out.push_back(th);
   });
 }
@@ -108,6 +172,83 @@ void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
 bool Covers(const Threat& t, float laneX) { return t.leftX <= laneX + kLaneHalfWidth && t.rightX >= laneX - kLaneHalfWidth; }
 
 int LaneIndex(Lane l) { return static_cast<int>(l) + 1; }
+
+// How the pilot's gestures play out at the runner's pace: a swipe acts on its second frame,
+// a key press on its first, and gestures queued for one way out follow without a pause.
+struct Escape {
+  int lane;
+  bool jump;  // first, then across in the air
+  bool fatal = false, risky = false;
+};
+
+struct Course {
+  float speed = 80.0f;       // forward, units a second
+  float sideSpeed = 97.5f;   // across, while changing lanes
+  int gestureFrames = 3;
+  int actsOn = 1;
+};
+
+// The height of a jump `z` units after its take-off, 0 on the ground.
+float JumpHeight(float z) {
+  if (z <= 0.0f || z >= kJumpLength) return 0.0f;
+  const float u = (z - kJumpLength * 0.5f) / (kJumpLength * 0.5f);
+  return kJumpPeak * (1.0f - u * u);
+}
+
+// Plays a way out to `lane` (jumping first or not) forward a frame at a time: the runner
+// starts across when its swipe acts and moves at its lane-change speed, on through the lane
+// between, and flies the jump's arc, its capsule's width to each side. Meeting a blocker, or
+// anything at all in the air, is fatal; meeting on the ground what can be jumped or slid
+// under (the pilot answers it mid-change) is risky. What spans the runner's lane and the new
+// one alike is met either way and left to the answers on the ground.
+void JudgeOnce(Escape& e, const std::vector<Threat>& threats, const std::array<float, 3>& laneX, int cur, const Course& c, int slack);
+
+// The way out is played with the runner setting off a frame early and a frame late, and
+// the capsule's sweep over a frame, so that it holds with room to spare.
+void Judge(Escape& e, const std::vector<Threat>& threats, const std::array<float, 3>& laneX, int cur, const Course& c) {
+  for (int slack : {-1, 1}) {
+    JudgeOnce(e, threats, laneX, cur, c, slack);
+    if (e.fatal) return;
+  }
+}
+
+void JudgeOnce(Escape& e, const std::vector<Threat>& threats, const std::array<float, 3>& laneX, int cur, const Course& c, int slack) {
+  constexpr float kFrame = 1.0f / 60.0f;
+  constexpr float kRoomAfter = 20.0f;  // units past settling in the new lane still looked at
+  constexpr int kMaxFrames = 240;
+  const float targetX = laneX[static_cast<size_t>(e.lane)];
+  const float sign = targetX < 0.0f ? -1.0f : 1.0f;
+  const int firstSide = e.jump ? 1 : 0;
+  const float moveFrom = static_cast<float>(firstSide * c.gestureFrames + c.actsOn + 1 + slack) * kFrame;
+  const float takeOff = c.speed * static_cast<float>(c.actsOn + 1) * kFrame;
+  const float arrive = moveFrom + std::fabs(targetX) / c.sideSpeed;
+  const float settled = std::max(arrive, e.jump ? (takeOff + kJumpLength) / c.speed : 0.0f);
+  const float until = settled + kRoomAfter / c.speed;
+  const float sweep = c.speed * kFrame;
+  for (int k = 0; k < kMaxFrames; ++k) {
+    const float time = static_cast<float>(k) * kFrame;
+    if (time > until) return;
+    const float z = c.speed * time;
+    const float x = sign * std::clamp(c.sideSpeed * (time - moveFrom), 0.0f, std::fabs(targetX));
+    const float h = e.jump ? JumpHeight(z - takeOff) : 0.0f;
+    for (const Threat& th : threats) {
+      if (th.farZ + kRunnerRadius < z - sweep || th.nearZ - kRunnerRadius > z + sweep) continue;
+      if (x + kLaneHalfWidth < th.leftX || x - kLaneHalfWidth > th.rightX) continue;
+      const bool eitherWay = !Blocks(th) && Covers(th, laneX[static_cast<size_t>(cur)]) && Covers(th, targetX);
+      if (h <= 0.0f) {
+        if (eitherWay) continue;
+        if (Blocks(th)) {
+          e.fatal = true;
+          return;
+        }
+        e.risky = true;
+      } else if (th.kind == Kind::Slide || h < HeightToJump(th) + 1.0f) {
+        e.fatal = true;
+        return;
+      }
+    }
+  }
+}
 }  // namespace
 
 void Autopilot::ForEachDeadlyVolume(const std::function<void(game::ObstacleHitTrigger&, engine::Collider&)>& visit) {
@@ -149,22 +290,66 @@ bool Autopilot::skip(const void* thing) {
 }
 
 void Autopilot::beforeFrame() {
+  ++frame_;
+  frameNote_.clear();
+  game::Runner* r = game::Runner::The();
+  Move m = Move::None;
   if (gesture_ != Move::None) {
     continueGesture();
-    return;
+  } else if (!queued_.empty()) {
+    // The next gesture of a way out under way, while the run is still on.
+    m = queued_.front();
+    queued_.erase(queued_.begin());
+    if (r && !r->IsInDeathState() && game::GameManager::m_currentGameplayState == game::GameManager::GameplayState::GamePlay_Action)
+      start(m);
+    else
+      m = Move::None;
+  } else {
+    if (cooldown_ > 0) --cooldown_;
+    if (!r || game::GameManager::m_currentGameplayState != game::GameManager::GameplayState::GamePlay_Action ||
+        game::GameManager::m_isPaused || r->IsInDeathState())
+      return;
+    reversed_ = r->m_reverseControls;
+    m = decideInBossFight(*r);
+    if (m == Move::None) m = decide(*r);
+    if (m == Move::None && (r->m_TutorialState == game::Runner::TutorialState::PauseWaitForFire ||
+                            (r->m_canAttack && !r->m_IsShooting)))
+      m = Move::Tap;
+    if (m != Move::None) start(m);
   }
-  if (cooldown_ > 0) --cooldown_;
-  game::Runner* r = game::Runner::The();
-  if (!r || game::GameManager::m_currentGameplayState != game::GameManager::GameplayState::GamePlay_Action ||
-      game::GameManager::m_isPaused || r->IsInDeathState())
-    return;
-  reversed_ = r->m_reverseControls;
-  Move m = decideInBossFight(*r);
-  if (m == Move::None) m = decide(*r);
-  if (m == Move::None && (r->m_TutorialState == game::Runner::TutorialState::PauseWaitForFire ||
-                          (r->m_canAttack && !r->m_IsShooting)))
-    m = Move::Tap;
-  if (m != Move::None) start(m);
+  if (settings_.trace && r) note(*r, m);
+}
+
+namespace {
+const char* MoveName(int m) {
+  static const char* const kNames[] = {"", "LEFT", "RIGHT", "JUMP", "SLIDE", "TAP"};
+  return m >= 0 && m < 6 ? kNames[m] : "?";
+}
+const char* KindName(Kind k) { return k == Kind::Jump ? "jump" : k == Kind::Slide ? "slide" : "block"; }
+}  // namespace
+
+void Autopilot::note(game::Runner& r, Move m) {
+  constexpr size_t kFramesKept = 150;
+  const Vector3 p = r.transform().position();
+  char head[256];
+  std::snprintf(head, sizeof head, "%6d %7.1f m v%5.1f lane %d->%d%s%s%s%s (%.1f, %.1f, %.1f) %s", frame_, r.m_Distance(),
+                r.m_Velocity.magnitude(), static_cast<int>(r.m_LaneCur), static_cast<int>(r.m_LaneDesired),
+                r.m_IsDoingLaneChange ? " changing" : "", r.m_IsJumping ? " jumping" : "", r.m_IsSliding ? " sliding" : "",
+                gesture_ != Move::None && m == Move::None ? " gesturing" : "", p.x, p.y, p.z, MoveName(static_cast<int>(m)));
+  std::string where;
+  if (game::Waypoint* w = r.m_WaypointCur) {
+    const engine::SceneObject* piece = w->sceneObject().parent();
+    where = " at " + (piece ? piece->name() + "/" : std::string()) + w->sceneObject().name() +
+            (w->m_TurnConstrain ? r.m_HasSwipedForHardTurn ? " (turn swiped)" : " (turn)" : "");
+  }
+  trace_.push_back(std::string(head) + where + frameNote_);
+  if (trace_.size() > kFramesKept) trace_.pop_front();
+}
+
+std::string Autopilot::trace() const {
+  std::string out;
+  for (const std::string& line : trace_) out += line + "\n";
+  return out;
 }
 
 namespace {
@@ -226,6 +411,17 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
   const int cur = LaneIndex(r.m_LaneDesired);
   std::vector<Threat> threats;
   CollectThreats(r, laneY[static_cast<size_t>(cur)], threats);
+  if (settings_.trace) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, " lanes x %.1f/%.1f/%.1f", laneX[0], laneX[1], laneX[2]);
+    frameNote_ += buf;
+    for (const Threat& th : threats) {
+      if (th.farZ < 0.0f) continue;
+      std::snprintf(buf, sizeof buf, "\n         %s z %.1f..%.1f x %.1f..%.1f top %.1f", KindName(th.kind), th.nearZ, th.farZ,
+                    th.leftX, th.rightX, th.top);
+      frameNote_ += buf;
+    }
+  }
   // Forget what is behind, so a pooled obstacle placed again is judged anew.
   for (auto it = seen_.begin(); it != seen_.end();) {
     const bool ahead = std::any_of(threats.begin(), threats.end(), [&](const Threat& t) { return t.id == *it; });
@@ -247,7 +443,7 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
   auto nearestIn = [&](int lane, float until, bool blocksOnly) -> const Threat* {
     const Threat* best = nullptr;
     for (const Threat& t : threats)
-      if (t.farZ > 0.0f && t.nearZ < until && (!blocksOnly || t.kind == Kind::Block) &&
+      if (t.farZ > 0.0f && t.nearZ < until && (!blocksOnly || Blocks(t)) &&
           Covers(t, laneX[static_cast<size_t>(lane)]) && (!best || t.nearZ < best->nearZ))
         best = &t;
     return best;
@@ -261,7 +457,7 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
     // The jump rises 16 over 90 units, peaking at 45: it clears a height h while it is
     // within 45 * sqrt(1 - h / 16) of its middle. Take off at the first point that clears
     // the whole obstacle, so that whatever follows it finds the runner on its feet again.
-    const float half = kJumpLength * 0.5f * std::sqrt(std::max(0.0f, 1.0f - (t->top + 1.0f) / kJumpPeak));
+    const float half = kJumpLength * 0.5f * std::sqrt(std::max(0.0f, 1.0f - (HeightToJump(*t) + 1.0f) / kJumpPeak));
     const float earliest = t->farZ - kJumpLength * 0.5f - half + 3.0f;
     const float latest = t->nearZ - kJumpLength * 0.5f + half - 3.0f;
     const float toTakeOff = earliest <= latest ? earliest : (t->nearZ + t->farZ) * 0.5f - kJumpLength * 0.5f;
@@ -270,60 +466,66 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
     if (t->nearZ <= 26.0f + lead && !r.m_IsSliding && !r.m_IsJumping) return Move::Slide;
   }
 
-  // A blocker anywhere ahead in the lane: move early to the neighbouring lane whose first
-  // blocker is farthest, if that is past this one. A lane standing more than 2 units above
-  // the runner bounces it back, so a raised lane is reached from the top of a jump.
+  // A blocker anywhere ahead in the lane: move early to the lane whose first blocker is
+  // farthest, if that is past this one, by a way out that the runner can fly through as it
+  // stands (see Judge). A lane standing more than 2 units above the runner bounces it back,
+  // so a raised lane is reached from the top of a jump.
   const Threat* block = nearestIn(cur, kHorizon, true);
   if (!block || r.m_IsDoingLaneChange) return Move::None;
   if (block != t && skip(block->id)) return Move::None;
-  // A lane two away is worth it when the one between stays clear while the runner crosses it.
-  constexpr float kCrossing = 24.0f;
-  int bestLane = -1, raisedLane = -1, lastResort = -1;
-  float bestClear = block->farZ + 10.0f, raisedClear = bestClear, lastResortClear = bestClear;
+  Course course;
+  course.speed = speed;
+  course.sideSpeed = r.m_SpeedOfLaneChangeDefault;
+  course.gestureFrames = settings_.input == Input::Swipes ? 3 : 2;
+  course.actsOn = settings_.input == Input::Swipes ? 1 : 0;
+  std::optional<Escape> best, risky;
+  int raisedLane = -1;
+  float bestClear = block->farZ + 10.0f, riskyClear = bestClear, raisedClear = bestClear;
   for (int lane = 0; lane < 3; ++lane) {
     if (lane == cur) continue;
     const int dir = lane < cur ? -1 : 1;
-    bool open = true;
-    for (int between = cur + dir; between != lane; between += dir) {
-      const Threat* b = nearestIn(between, kHorizon, true);
-      if ((b && b->nearZ < kCrossing * static_cast<float>(std::abs(between - cur)) + 10.0f) ||
-          laneRise[static_cast<size_t>(between)] > 2.0f)
-        open = false;
-    }
-    if (!open) continue;
+    bool level = true;
+    for (int between = cur + dir; between != lane; between += dir) level = level && laneRise[static_cast<size_t>(between)] <= 2.0f;
+    if (!level) continue;
     const Threat* other = nearestIn(lane, kHorizon, true);
     const float clear = other ? other->nearZ : std::numeric_limits<float>::max();
-    // Something to jump or slide under just ahead in the new lane would come mid-crossing;
-    // what spans the runner's own lane too (a gap across the roof) is met either way.
-    const float crossing = kCrossing * static_cast<float>(std::abs(lane - cur)) + 24.0f;
-    bool soon = false;
-    for (const Threat& th : threats)
-      if (th.kind != Kind::Block && th.farZ > 0.0f && th.nearZ < crossing && Covers(th, laneX[static_cast<size_t>(lane)]) &&
-          !Covers(th, laneX[static_cast<size_t>(cur)]))
-        soon = true;
-    if (soon) {
-      // Still better than the blocker ahead when nothing else is left.
-      if (std::abs(lane - cur) == 1 && laneRise[static_cast<size_t>(lane)] <= 2.0f && clear > lastResortClear) {
-        lastResortClear = clear;
-        lastResort = lane;
+    const float rise = laneRise[static_cast<size_t>(lane)];
+    if (rise > 2.0f) {
+      if (std::abs(lane - cur) == 1 && rise < kJumpPeak - 3.0f && clear > raisedClear) {
+        raisedClear = clear;
+        raisedLane = lane;
       }
       continue;
     }
-    const float rise = laneRise[static_cast<size_t>(lane)];
-    if (rise <= 2.0f) {
-      if (clear > bestClear || (clear == bestClear && bestLane >= 0 && std::abs(lane - cur) < std::abs(bestLane - cur))) {
+    for (bool jump : {false, true}) {
+      if (jump && !grounded) continue;
+      Escape e{lane, jump};
+      Judge(e, threats, laneX, cur, course);
+      if (e.fatal) continue;
+      const bool fewerMoves = best && !jump && best->jump;
+      if (!e.risky && (clear > bestClear || (best && clear == bestClear && fewerMoves))) {
         bestClear = clear;
-        bestLane = lane;
+        best = e;
+      } else if (e.risky && clear > riskyClear) {
+        riskyClear = clear;
+        risky = e;
       }
-    } else if (std::abs(lane - cur) == 1 && rise < kJumpPeak - 3.0f && clear > raisedClear) {
-      raisedClear = clear;
-      raisedLane = lane;
     }
   }
-  if (bestLane >= 0) return bestLane < cur ? Move::Left : Move::Right;
+  if (best) return plan(best->lane, best->jump, cur);
   if (raisedLane >= 0 && grounded && block->nearZ < 70.0f) return Move::Jump;
-  if (lastResort >= 0 && block->nearZ < 60.0f) return lastResort < cur ? Move::Left : Move::Right;
+  // A way out that meets something to jump or slide on the way is still better than the
+  // blocker, once nothing else is left.
+  if (risky && block->nearZ < 60.0f) return plan(risky->lane, risky->jump, cur);
   return Move::None;
+}
+
+// Queues the gestures of a way out and gives the first.
+Autopilot::Move Autopilot::plan(int lane, bool jump, int cur) {
+  const Move side = lane < cur ? Move::Left : Move::Right;
+  queued_.clear();
+  for (int i = std::abs(lane - cur) - (jump ? 0 : 1); i > 0; --i) queued_.push_back(side);
+  return jump ? Move::Jump : side;
 }
 
 void Autopilot::start(Move move) {

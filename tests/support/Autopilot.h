@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Collider;
@@ -39,6 +42,9 @@ class Autopilot {
     float skill = 1.0f;
     Input input = Input::Swipes;
     uint32_t seed = 1;
+    // Keeps a line per frame of what the pilot saw and did, the last few seconds of it, for
+    // a failing test to print.
+    bool trace = false;
   };
   struct Stats {
     int jumps = 0, slides = 0, laneChanges = 0, turns = 0, missed = 0, shots = 0, dodges = 0;
@@ -53,6 +59,8 @@ class Autopilot {
   // Each enabled deadly volume (an obstacle's, a gap's, a turn's wall) on the live pieces.
   static void ForEachDeadlyVolume(const std::function<void(game::ObstacleHitTrigger&, engine::Collider&)>& visit);
   const Stats& stats() const { return stats_; }
+  // The last frames' lines, oldest first (empty unless `trace` is set).
+  std::string trace() const;
 
  private:
   enum class Move { None, Left, Right, Jump, Slide, Tap };
@@ -61,15 +69,22 @@ class Autopilot {
   Move decide(game::Runner& r);
   Move decideInBossFight(game::Runner& r);
   bool skip(const void* thing);
+  void note(game::Runner& r, Move m);
+  // Queues the rest of a way out to `lane` (jumping first or not) and gives its first gesture.
+  Move plan(int lane, bool jump, int cur);
 
   Settings settings_;
   Stats stats_;
   std::mt19937 random_;
   std::set<const void*> seen_, ignored_;
   Move gesture_ = Move::None;
+  std::vector<Move> queued_;
   int gestureFrame_ = 0;
   int cooldown_ = 0;
   bool reversed_ = false;
+  int frame_ = 0;
+  std::string frameNote_;
+  std::deque<std::string> trace_;
 };
 
 }  // namespace rrtest

@@ -79,10 +79,13 @@ class AutopilotRun : public rrtest::FlowTest {
   // The best pilot survives `seconds` on the seed's track.
   void survives(uint32_t seed, double seconds) {
     startRun(seed);
-    rrtest::Autopilot pilot({.skill = 1.0f, .seed = seed});
+    rrtest::Autopilot pilot({.skill = 1.0f, .seed = seed, .trace = true});
     const double played = play(pilot, seconds);
-    EXPECT_EQ(played, seconds) << "the best pilot died after " << played << " s " << where();
-    // It plays the track, not merely survives it.
+    EXPECT_EQ(played, seconds) << "the best pilot died after " << played << " s " << where() << "\nits last frames:\n"
+                               << pilot.trace();
+    // It keeps running (at no less than three quarters of its starting pace: nothing holds it
+    // up), and it plays the track, not merely survives it.
+    EXPECT_GT(game::Runner::The()->m_Distance(), 0.15 * 80.0 * seconds * 0.75) << where() << "\n" << pilot.trace();
     EXPECT_GE(pilot.stats().jumps + pilot.stats().slides, seconds / 30.0);
     EXPECT_GE(pilot.stats().laneChanges, seconds / 30.0);
     if (seconds >= 120.0) {

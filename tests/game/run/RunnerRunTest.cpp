@@ -312,6 +312,75 @@ TEST_F(RunnerRun, OnACurvedPieceTheRunnerKeepsToTheArcAndLeavesItTurned) {
   }
 }
 
+// A curve straight into a hard turn (the real kit's CurveLeft and TurnRight), the new path
+// straight or bent a few degrees: the turn waits for its swipe from the curve's last waypoint
+// on, while the runner is still on the arc. Swiped early or late, in any lane, at any speed,
+// the runner keeps to its arc without a jump sideways (the swipe names the lane it will take
+// round the turn), is not held on the arc by the turn, and comes round onto the new path.
+TEST_F(RunnerRun, AHardTurnRightAfterACurveIsTakenWhereverItIsSwiped) {
+  const std::string curve = R"({"name": "Curve", "type": "PizzaSlice", "length": 125, "laneWidth": 19.5,
+    "waypoints": [{"z": 0}, {"z": 34.9}, {"z": 69.8}, {"z": 104.7}, {"z": 139.6}], "links": ["Turn"], "yaw": -20, "curve": "Left"})";
+  auto turn = [](const char* next) {
+    return std::string(R"({"name": "Turn", "type": "HardRight", "length": 125, "laneWidth": 19.5, "pivot": 31,
+      "waypoints": [{"z": 9, "turn": "Right"}], "links": [")") + next + R"("],
+      "deadly": [{"center": [0, 10, 67], "size": [80, 24, 6], "response": "Collide", "tag": "brick"}]})";
+  };
+  const std::string bend = R"({"name": "Bend", "type": "Rotate", "length": 125, "laneWidth": 19.5,
+    "waypoints": [{"z": 0}, {"z": 31.25}, {"z": 62.5}, {"z": 93.75}], "yaw": -8, "links": ["Roof"]})";
+  const std::string straightOn = Table("Start", FlatPiece("Start", R"("Curve")") + "," + curve + "," + turn("Roof") + "," +
+                                                    FlatPiece("Roof", R"("Roof")"));
+  const std::string bentOn = Table("Start", FlatPiece("Start", R"("Curve")") + "," + curve + "," + turn("Bend") + "," + bend +
+                                                "," + FlatPiece("Roof", R"("Roof")"));
+  const struct {
+    bool bent;         // the new path opens with a bend
+    Dir lane;          // the lane taken before the curve, or Up for the middle one
+    int framesLate;    // after the turn begins to wait for its swipe
+    float worldShift;  // the whole world moved this far along x first
+    int speedUps;
+  } cases[] = {{false, Dir::Up, 0, 0.0f, 0},    {false, Dir::Up, 8, 0.0f, 0},     {false, Dir::Left, 0, 0.0f, 0},
+               {false, Dir::Right, 4, 0.0f, 0}, {false, Dir::Up, 0, 2500.0f, 0},  {false, Dir::Up, 8, -2500.0f, 0},
+               {false, Dir::Up, 0, 0.0f, 4},    {false, Dir::Left, 0, 0.0f, 4},   {true, Dir::Up, 0, 0.0f, 0},
+               {true, Dir::Up, 0, 0.0f, 1},     {true, Dir::Left, 8, 2500.0f, 2}, {true, Dir::Right, 0, 0.0f, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.bent ? "bent" : "straight") + ", " + std::to_string(static_cast<int>(c.lane)) + " lane, " +
+                 std::to_string(c.framesLate) + " frames late, world at " + std::to_string(c.worldShift) + ", " +
+                 std::to_string(c.speedUps) + " speed-ups");
+    restartWorld();
+    startRun(c.bent ? bentOn : straightOn);
+    for (int i = 0; i < c.speedUps; ++i) runner->IncSpeedUp();
+    if (c.worldShift != 0.0f) {
+      runner->transform().setPosition(pos() + engine::Vector3{c.worldShift, 0.0f, 0.0f});
+      runner->m_collider->resetSweep();
+      pm->MinusOffMaxWorldBoundary(-c.worldShift, 0.0f);
+    }
+    if (c.lane != Dir::Up) swipe(c.lane);
+    ASSERT_TRUE(runUntil([&] { return game::RunnerLanes::IsWaitingForHardTurnSwipe(*runner) || runner->m_IsDying; }, 400));
+    ASSERT_FALSE(runner->m_IsDying);
+    step(c.framesLate);
+    const engine::Vector3 before = pos();
+    swipe(Dir::Right);
+    EXPECT_TRUE(runner->m_HasSwipedForHardTurn);
+    // Two frames of the swipe: no more than the run's own travel.
+    const float perFrame = runner->VelocityMax() / 60.0f;
+    EXPECT_LT(std::hypot(pos().x - before.x, pos().z - before.z), 2.0f * perFrame + 0.5f) << "no jump sideways";
+    engine::Vector3 last = pos();
+    float longestStep = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+      step();
+      longestStep = std::max(longestStep, std::hypot(pos().x - last.x, pos().z - last.z));
+      last = pos();
+    }
+    // Where the new path's lines lean back over the arc, the turn pulls the runner onto them as
+    // it leaves the arc, in one step of some units.
+    EXPECT_LT(longestStep, c.bent ? 25.0f : perFrame + 0.5f);
+    EXPECT_EQ(state(), State::GamePlay_Action) << "the turn was taken, not the wall";
+    EXPECT_NEAR(std::atan2(runner->transform().forward().x, runner->transform().forward().z) * 57.29578f, c.bent ? 62.0f : 70.0f,
+                0.5f)
+        << "round the turn";
+    EXPECT_GT(std::hypot(pos().x - before.x, pos().z - before.z), 100.0f) << "and on along the new path";
+  }
+}
+
 // A lane change under way where a curve begins or ends moves by the arc's rule on the curve
 // and by the lane lines off it: wherever it starts, it ends on the new lane's line.
 TEST_F(RunnerRun, ALaneChangeAcrossTheEndsOfACurveEndsOnTheNewLane) {
