@@ -93,10 +93,11 @@ void Capsule(engine::SceneObject& row, int i) {
   chooser.m_CapsuleAnim = &FrontEndStage::BuildCapsuleShell(c);
 }
 
-void Row(const char* name) {
+engine::SceneObject& Row(const char* name) {
   engine::SceneObject& row = engine::SceneObject::create(name);
   row.setLayer(FrontEndStage::MenuLayer());
   for (int i = 0; i < FrontEndStage::kCapsules; ++i) Capsule(row, i);
+  return row;
 }
 
 }  // namespace
@@ -128,7 +129,8 @@ void FrontEndStage::Build() {
   cam.setCullingMask(stage);
   cam.setDepth(11);
   cam.setFieldOfView(50.0f);
-  menu.addComponent<MenuCameraFit>().onLateUpdate();
+  auto& fit = menu.addComponent<MenuCameraFit>();
+  fit.onLateUpdate();
   menu.transform().setPosition({0, 5, 25});
   menu.transform().setRotation(engine::Quaternion::euler(0, 180, 0));
 
@@ -142,7 +144,7 @@ void FrontEndStage::Build() {
   overlay.setActive(false);
 
   Row("MainMenuCharacters");
-  Row("InGameMenuCharacters");
+  fit.m_inGameMenuRow = &Row("InGameMenuCharacters");
 }
 
 }  // namespace game

@@ -24,6 +24,9 @@ using X = UIObjectAnimationExtensions;
 engine::Color Rgb(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 bool English() { return LocalTextManager::CurrentLanguageType() == LocalTextManager::ZorvinLanguages::English; }
 int ScoreMultiplier() { return AllMissionData::TotalScoreMultiplier(); }
+// The plate reaches this far (points) above and left of the score label.
+constexpr int kPlateTop = 12;
+constexpr int kPlateLeft = 14;
 }  // namespace
 
 InGameMenuGUIManager& InGameMenuGUIManager::The() {
@@ -34,7 +37,7 @@ InGameMenuGUIManager& InGameMenuGUIManager::The() {
 
 void InGameMenuGUIManager::ResetStatics() {
   m_scoreLabel = m_scoreMultiplier = m_finalScore = m_tokenMultiplier = m_tokenScore = m_totalMeters = nullptr;
-  m_multiplierCircle = m_tokenSprite = nullptr;
+  m_multiplierCircle = m_tokenSprite = m_scorePlate = nullptr;
 }
 
 void InGameMenuGUIManager::onDestroy() {
@@ -53,53 +56,58 @@ void InGameMenuGUIManager::Init() {
   const int d = scoreUIStartDepth;
   const auto left = UITextAlignMode::Left;
   const auto middle = UITextVerticalAlignMode::Middle;
-  m_scoreLabel = K::Text(alt, LocalTextManager::GetUIText("_IN_GAME_MENU_SCORE_"), d, English() ? 0.7f : 0.6f,
+  // The panel stands on a plate at the left, clear of the end-of-run capsule at the upper
+  // right: the label, the final score under it, the distance under that and the token row
+  // at the bottom, the score multiplier as a badge on the plate's top right corner. Offsets
+  // are in points from the element each hangs from, so that no language moves them.
+  m_scoreLabel = K::Text(alt, LocalTextManager::GetUIText("_IN_GAME_MENU_SCORE_"), d, English() ? 0.9f : 0.8f,
                          Rgb(255, 128, 0), left, middle);
-  m_finalScore = K::Text(alt, "0", d, 0.65f, Rgb(0, 0, 255), left, middle);
+  m_scorePlate = K::Sprite(menu, "EndOfRunScorePlate.png", d + 3);
+  if (m_scorePlate) {
+    K::SetParent(m_scorePlate, m_scoreLabel);
+    m_scorePlate->pixelsFromTopLeft(-kPlateTop, -kPlateLeft);
+  }
+  m_finalScore = K::Text(alt, "0", d, 1.3f, Rgb(0, 0, 255), left, middle);
   if (m_finalScore) {
     K::SetParent(m_finalScore, m_scoreLabel);
-    m_finalScore->positionFromTopLeft(1.25f, 0.0f);
+    m_finalScore->pixelsFromTopLeft(26, 0);
   }
   m_multiplierCircle = K::Sprite(menu, "ScoreBonusCounter.png", d + 1, true);
   if (m_multiplierCircle) {
-    if (English()) {
-      K::SetParent(m_multiplierCircle, m_scoreLabel);
-      m_multiplierCircle->positionFromTopLeft(-2.2f, 0.9f);
-    } else {
-      K::SetParent(m_multiplierCircle, m_finalScore);
-      m_multiplierCircle->positionFromRight(-0.2f, 0.51f);
-    }
+    m_multiplierCircle->setScale({0.55f, 0.55f, 1.0f});
+    K::SetParent(m_multiplierCircle, m_scoreLabel);
+    m_multiplierCircle->pixelsFromTopLeft(-kPlateTop - 16, 152);
   }
-  m_scoreMultiplier = K::Text(alt, "x" + PlayerData::FormatN0(ScoreMultiplier()), 1, 0.45f, Rgb(255, 255, 255), left, middle);
+  m_scoreMultiplier = K::Text(alt, "x" + PlayerData::FormatN0(ScoreMultiplier()), 1, 0.8f, Rgb(255, 255, 255), left, middle);
   if (m_scoreMultiplier) {
     K::SetParent(m_scoreMultiplier, m_multiplierCircle);
     m_scoreMultiplier->positionFromCenter(0.0f, 0.01f);
   }
+  m_totalMeters = K::Text(alt, "m_totalMeters.text", d, 0.7f, Rgb(0, 0, 0), left, middle);
+  if (m_totalMeters) {
+    K::SetParent(m_totalMeters, m_scoreLabel);
+    m_totalMeters->pixelsFromTopLeft(64, 0);
+  }
   m_tokenSprite = K::Sprite(menu, "ScoreToken.png", d + 1, true);
   if (m_tokenSprite) {
-    m_tokenSprite->setScale({0.75f, 0.75f, 0.75f});
-    m_tokenSprite->positionFromTop(0.1f, -0.45f);
-    K::SetParent(m_tokenSprite, m_finalScore);
-    if (!English()) m_tokenSprite->positionFromTop(0.97f, 0.2f);
+    m_tokenSprite->setScale({0.9f, 0.9f, 0.9f});
+    K::SetParent(m_tokenSprite, m_scoreLabel);
+    m_tokenSprite->pixelsFromTopLeft(88, 0);
   }
-  m_tokenMultiplier = K::Text(K::Font(), "x" + PlayerData::FormatN0(PlayerData::TotalTokenMultiplier()), d, 0.45f,
+  m_tokenMultiplier = K::Text(K::Font(), "x" + PlayerData::FormatN0(PlayerData::TotalTokenMultiplier()), d, 0.5f,
                               Rgb(255, 0, 0), left, middle);
   if (m_tokenMultiplier) {
     K::SetParent(m_tokenMultiplier, m_tokenSprite);
     m_tokenMultiplier->positionCenter();
     m_tokenMultiplier->setEulerAngles({0.0f, 0.0f, -8.0f});
   }
-  m_tokenScore = K::Text(alt, "0", d, 0.6f, Rgb(38, 168, 38), left, middle);
+  m_tokenScore = K::Text(alt, "0", d, 1.0f, Rgb(38, 168, 38), left, middle);
   if (m_tokenScore) {
     K::SetParent(m_tokenScore, m_tokenSprite);
-    m_tokenScore->positionFromTopLeft(0.23f, 1.25f);
-  }
-  m_totalMeters = K::Text(alt, "m_totalMeters.text", d, 0.45f, Rgb(0, 0, 0), UITextAlignMode::Right, middle);
-  if (m_totalMeters) {
-    K::SetParent(m_totalMeters, m_scoreLabel);
-    m_totalMeters->positionFromTopLeft(English() ? -1.0f : -1.15f, -0.1f);
+    m_tokenScore->pixelsFromLeft(0, 46);
   }
   K::Name("InGameMenuGUIManager", {{m_scoreLabel, "m_scoreLabel"},
+          {m_scorePlate, "m_scorePlate"},
           {m_multiplierCircle, "m_multiplierCircle"},
           {m_scoreMultiplier, "m_scoreMultiplier"},
           {m_finalScore, "m_finalScore"},
@@ -111,13 +119,13 @@ void InGameMenuGUIManager::Init() {
 }
 
 void InGameMenuGUIManager::HideScoreElements() {
-  for (UIObject* o : std::initializer_list<UIObject*>{m_scoreLabel, m_multiplierCircle, m_scoreMultiplier, m_finalScore,
+  for (UIObject* o : std::initializer_list<UIObject*>{m_scoreLabel, m_scorePlate, m_multiplierCircle, m_scoreMultiplier, m_finalScore,
                                                       m_tokenSprite, m_tokenMultiplier, m_tokenScore, m_totalMeters})
     K::Hide(o);
 }
 
 void InGameMenuGUIManager::UpdateScorePositions() {
-  if (m_scoreLabel) m_scoreLabel->positionFromTopLeft(0.35f, 0.15f);
+  if (m_scoreLabel) m_scoreLabel->positionFromTopLeft(0.35f, 0.05f);
 }
 
 void InGameMenuGUIManager::UpdateScoreElements() {
@@ -132,6 +140,7 @@ void InGameMenuGUIManager::ShowScores() {
   UpdateScorePositions();
   UpdateScoreElements();
   K::Show(m_scoreLabel);
+  K::Show(m_scorePlate);
   if (ScoreMultiplier() > 1) {
     K::Show(m_multiplierCircle);
     K::Hide(m_scoreMultiplier);
@@ -154,6 +163,7 @@ void InGameMenuGUIManager::ShowScoreTokenCountAndMultiplier() {
 
 void InGameMenuGUIManager::AnimateScoreText(OnDone done) {
   K::Show(m_scoreLabel);
+  K::Show(m_scorePlate);
   MainMenuEventManager::TriggerStartAnimation();
   if (!m_scoreLabel) {
     MainMenuEventManager::TriggerEndAnimation();

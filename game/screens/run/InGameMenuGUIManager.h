@@ -8,7 +8,7 @@ namespace game {
 class UISprite;
 class UITextInstance;
 
-// The score panel of the end-of-run menu: the score label with the final score, the score
+// The score panel of the end-of-run menu, on its plate: the score label with the final score, the score
 // multiplier circle, the token sprite with the token multiplier and the token score, and the
 // distance run. The whole panel hangs from the score label; its count-ups run here.
 class InGameMenuGUIManager : public engine::Cloneable<InGameMenuGUIManager> {
@@ -32,6 +32,7 @@ class InGameMenuGUIManager : public engine::Cloneable<InGameMenuGUIManager> {
   void ReloadStaticText();
 
   static inline UITextInstance* m_scoreLabel = nullptr;
+  static inline UISprite* m_scorePlate = nullptr;
   static inline UISprite* m_multiplierCircle = nullptr;
   static inline UITextInstance* m_scoreMultiplier = nullptr;
   static inline UITextInstance* m_finalScore = nullptr;

@@ -1,7 +1,10 @@
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/GameEventManager.h"
 #include "game/progression/AllMissionData.h"
 #include "game/progression/Mission.h"
 #include "game/progression/PlayerData.h"
+#include "game/scenes/MenuCameraFit.h"
 #include "game/screens/run/HighScoreGUIManager.h"
 #include "game/screens/run/InGameMenuGUIManager.h"
 #include "game/ui/UIButton.h"
@@ -102,6 +105,31 @@ TEST_F(EndOfRunTest, TheScorePanelCountsUpToTheFinalNumbersAndTheCommanderWaitsF
   MainMenuEventManager::TriggerGoToPreviousMenu();
   EXPECT_EQ(gui().m_currentMenuState, MenuState::InGame_Score_Menu);
   EXPECT_EQ(text(panel.m_finalScore), PlayerData::FormatN0(PlayerData::GetTotalRoundScore()));
+}
+
+// The end-of-run menu films its capsule from further back than the character select stands;
+// back on the main menu the camera is where that menu puts it, as before the run.
+TEST_F(EndOfRunTest, TheEndOfRunCameraStandsBackAndTheMainMenuGetsItsOwnPlaceBack) {
+  ASSERT_NE(gui().m_menuCam, nullptr);
+  const engine::Transform& cam = gui().m_menuCam->transform();
+  step();
+  const engine::Vector3 mainMenu = cam.position();
+  endRunWith({});
+  step();
+  const auto* fit = gui().m_menuCam->sceneObject().getComponent<game::MenuCameraFit>();
+  ASSERT_NE(fit, nullptr);
+  const engine::SceneObject* capsule = gui().getInGameCharacterTransformByIndex(0);
+  ASSERT_TRUE(capsule && capsule->activeInHierarchy());
+  EXPECT_NEAR(cam.position().z - capsule->transform().position().z, fit->m_inGameDistance, 0.01f);
+  EXPECT_LT(cam.position().y, capsule->transform().position().y) << "it looks up at the capsule from below";
+
+  MainMenuEventManager::TriggerGoToNextMenu(MenuState::Main_Menu_Character_Select);
+  step();
+  ASSERT_EQ(gui().m_currentMenuState, MenuState::Main_Menu_Character_Select);
+  const engine::Vector3 after = cam.position();
+  EXPECT_NEAR(after.x, mainMenu.x, 0.01f);
+  EXPECT_NEAR(after.y, mainMenu.y, 0.01f);
+  EXPECT_NEAR(after.z, mainMenu.z, 0.01f);
 }
 
 TEST_F(EndOfRunTest, TheHighScorePanelCallsBackOnceItsSlideEnds) {

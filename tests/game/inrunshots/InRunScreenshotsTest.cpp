@@ -1,11 +1,13 @@
 // Pictures of every in-run screen over a live run (the autopilot plays it), drawn in a real
 // window on one private Xvfb. The default run takes English at 540x960 and Japanese at
-// 720x1560; RR_INRUN_SHOTS_ALL=1 takes both languages at both sizes. The PNGs go to
-// build/<preset>/screenshots/inrun (or $RR_INRUN_SHOTS): <language>_<w>x<h>_<screen>.png.
-// Each picture is also checked: every shown text lies on the screen, no two shown texts of
-// one screen overlap, and the lines of a text of several lines keep apart.
+// 720x1560; RR_INRUN_SHOTS_ALL=1 takes both languages at 540x960, 720x1560 and 640x960. The
+// PNGs go to build/<preset>/screenshots/inrun (or $RR_INRUN_SHOTS):
+// <language>_<w>x<h>_<screen>.png. Each picture is also checked: every shown text lies on the
+// screen, no two shown texts of one screen overlap, the lines of a text of several lines keep
+// apart, and the end-of-run capsule stands whole on the screen, clear of the panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -22,6 +24,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePlay.h"
@@ -32,6 +36,7 @@
 #include "game/progression/LocalTextManager.h"
 #include "game/progression/PlayerData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/front/CharSelectGUIManager.h"
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/PopUpGUIManager.h"
@@ -151,18 +156,26 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     const rrtest::ElementProbe probe;
     const float W = static_cast<float>(game::UIScreen::width()), H = static_cast<float>(game::UIScreen::height());
     std::vector<const rrtest::ProbedElement*> texts;
+    // A shown pop-up hides the texts of the screens under it.
+    std::vector<engine::Rect> popUps;
+    for (const char* w : {"PopUpGUIManager.m_popUpWindow", "ContinueScreenGUIManager.m_popUpWindow"})
+      if (const rrtest::ProbedElement* window = probe.find(w); window && window->visible) popUps.push_back(window->rect);
     for (const auto& e : probe.elements()) {
       if (!e.visible || e.kind != "text" || e.text.find_first_not_of(" \n") == std::string::npos) continue;
       bool ours = false;
       for (const char* s : kScreens) ours = ours || e.name.rfind(std::string(s) + ".", 0) == 0;
       if (!ours) continue;
+      const bool onPopUp = e.name.rfind("PopUpGUIManager.", 0) == 0 || e.name.rfind("ContinueScreenGUIManager.", 0) == 0;
+      bool covered = false;
+      for (const engine::Rect& w : popUps) covered = covered || (!onPopUp && w.overlaps(e.rect));
       EXPECT_GE(e.rect.x, -1.0f) << name << ": " << e.name << " \"" << e.text << "\"";
       EXPECT_LE(e.rect.x + e.rect.width, W + 1.0f) << name << ": " << e.name << " \"" << e.text << "\"";
       EXPECT_GE(e.rect.y, -1.0f) << name << ": " << e.name;
       EXPECT_LE(e.rect.y + e.rect.height, H + 1.0f) << name << ": " << e.name;
-      texts.push_back(&e);
+      if (!covered) texts.push_back(&e);
     }
     checkLayout(name, probe);
+    checkStage(name, probe);
     // The lines of each shown text of several lines keep apart.
     for (game::UIText* font : {game::GlobalGUIManager::defaultText(), game::GlobalGUIManager::defaultTextAlt()}) {
       if (!font) continue;
@@ -234,6 +247,49 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     }
   }
 
+  // On the end-of-run pages the current character's capsule, the character in it included,
+  // stands whole on the screen and clear of the panels: its parts' bounds, seen through the
+  // menu camera, touch no shown element of the score panel, the high scores or the missions.
+  void checkStage(const std::string& shot, const rrtest::ElementProbe& probe) {
+    game::GlobalGUIManager* gui = game::GlobalGUIManager::The();
+    game::CharSelectGUIManager* select = game::CharSelectGUIManager::Existing();
+    if (!gui || !select || !gui->IsInInGameMenu() || !gui->m_menuCam) return;
+    engine::SceneObject* capsule = gui->getInGameCharacterTransformByIndex(select->m_currentCharIndex);
+    ASSERT_TRUE(capsule && capsule->activeInHierarchy()) << shot << ": no end-of-run capsule shown";
+    std::vector<engine::MeshRenderer*> parts;
+    capsule->getComponentsInChildren(parts, false);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::MeshRenderer* part : parts) {
+      const engine::Mesh* mesh = part->sharedMesh().get();
+      if (!mesh || !part->enabled()) continue;
+      const engine::Matrix4x4 world = part->transform().localToWorldMatrix();
+      const engine::Vector3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+      for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 p = world.multiplyPoint3x4(
+            {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
+        ASSERT_GT(gui->m_menuCam->worldToScreenPoint(p).z, 0.0f) << shot << ": a part of the capsule is behind the camera";
+        const engine::Vector2 ui = gui->ConvertFromWorldToScreenCoords(p);
+        x0 = std::min(x0, ui.x), y0 = std::min(y0, ui.y), x1 = std::max(x1, ui.x), y1 = std::max(y1, ui.y);
+      }
+    }
+    ASSERT_LT(x0, x1) << shot << ": the end-of-run capsule has nothing drawn";
+    const engine::Rect stage{x0, y0, x1 - x0, y1 - y0};
+    const float W = static_cast<float>(game::UIScreen::width()), H = static_cast<float>(game::UIScreen::height());
+    const std::string where = "(" + std::to_string(static_cast<int>(stage.x)) + ", " + std::to_string(static_cast<int>(stage.y)) +
+                              " to " + std::to_string(static_cast<int>(stage.xMax())) + ", " +
+                              std::to_string(static_cast<int>(stage.yMax())) + ")";
+    EXPECT_TRUE(stage.x >= 0 && stage.y >= 0 && stage.xMax() <= W && stage.yMax() <= H)
+        << shot << ": the end-of-run capsule " << where << " is cut off by the screen's edge";
+    for (const auto& e : probe.elements()) {
+      if (!e.visible || e.kind == "container" || e.rect.width <= 0) continue;
+      bool panel = false;
+      for (const char* s : {"InGameMenuGUIManager.", "HighScoreGUIManager.", "MissionsGUIManager."})
+        panel = panel || e.name.rfind(s, 0) == 0;
+      if (!panel) continue;
+      EXPECT_FALSE(stage.overlaps(e.rect)) << shot << ": the end-of-run capsule " << where << " stands behind " << e.name;
+    }
+  }
+
   std::unique_ptr<rrtest::Autopilot> pilot_;
   fs::path out_;
   std::string prefix_;
@@ -247,7 +303,8 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
   };
   std::vector<Shot> sets = {{"en", 540, 960}, {"ja", 720, 1560}};
   const char* all = std::getenv("RR_INRUN_SHOTS_ALL");
-  if (all && std::string(all) == "1") sets = {{"en", 540, 960}, {"en", 720, 1560}, {"ja", 540, 960}, {"ja", 720, 1560}};
+  if (all && std::string(all) == "1")
+    sets = {{"en", 540, 960}, {"en", 720, 1560}, {"en", 640, 960}, {"ja", 540, 960}, {"ja", 720, 1560}, {"ja", 640, 960}};
   for (const Shot& s : sets) {
     {
       const char* language = s.language;
