@@ -254,9 +254,16 @@ bool RunnerLanes::IsWaitingForHardTurnSwipe(const Runner& r) {
 }
 
 void RunnerLanes::UpdateWaypoints(Runner& r) {
-  if (r.m_WaypointPrev && r.m_WaypointCur && r.m_WaypointPrev->IsPizzaSlice())
-    RunnerCurves::SetPizzaSlicePositionRotation(r);
-  if (!IsPassedWaypoint(r, false)) return;
+  // On an arc toward a swiped turn's waypoint, the arc ends where the runner reaches the new
+  // path's lane line, as on a straight approach the turn takes it round from there.
+  const bool onArc = r.m_WaypointPrev && r.m_WaypointCur && r.m_WaypointPrev->IsPizzaSlice();
+  const bool turnReached = onArc && HasReachedHardTurnLine(r);
+  if (onArc && !turnReached) RunnerCurves::SetPizzaSlicePositionRotation(r);
+  if (turnReached) {
+    if (!PassWaypoint(r, true)) return;
+  } else if (!IsPassedWaypoint(r, false)) {
+    return;
+  }
   if (r.m_WaypointPrev) r.m_WaypointPrev->SetIsRunnerFinished(true);
   r.m_WaypointPrev = r.m_WaypointCur;
   PlatformManager* pm = PlatformManager::The();
@@ -272,13 +279,13 @@ void RunnerLanes::UpdateWaypoints(Runner& r) {
 }
 
 namespace {
-bool PassedTest(Runner& r, bool ignoreLaneConstrainCondition, bool runTriggers) {
+bool PassedTest(Runner& r, bool ignoreLaneConstrainCondition, bool runTriggers, bool reached = false) {
   if (!r.m_WaypointCur) return true;
   Waypoint& w = *r.m_WaypointCur;
   if (w.GetIsPassed()) return false;
   if (RunnerLanes::IsWaitingForHardTurnSwipe(r) && !ignoreLaneConstrainCondition) return false;
   const Vector3 p = RunnerLanes::LanePoint(w, r.m_LaneDesired).position();
-  if (Vector3::dot(Flat(p - r.transform().position()), Flat(r.transform().forward())) >= 0.001f) return false;
+  if (!reached && Vector3::dot(Flat(p - r.transform().position()), Flat(r.transform().forward())) >= 0.001f) return false;
   w.SetIsPassed(true);
   if (!runTriggers) return true;
   if (w.m_TriggerType == Waypoint::Triggers::HangGlideEnd) {
@@ -292,6 +299,19 @@ bool PassedTest(Runner& r, bool ignoreLaneConstrainCondition, bool runTriggers) 
 
 bool RunnerLanes::IsPassedWaypoint(Runner& r, bool ignoreLaneConstrainCondition) {
   return PassedTest(r, ignoreLaneConstrainCondition, true);
+}
+
+bool RunnerLanes::PassWaypoint(Runner& r, bool runTriggers) { return PassedTest(r, false, runTriggers, true); }
+
+bool RunnerLanes::HasReachedHardTurnLine(const Runner& r) {
+  if (!r.m_HasSwipedForHardTurn || !r.m_WaypointHardTurn || !r.m_WaypointCur || !r.m_WaypointCur->m_TurnConstrain ||
+      r.m_WaypointCur == r.m_WaypointHardTurn)
+    return false;
+  const engine::Transform& t = LanePoint(*r.m_WaypointHardTurn, r.m_LaneDesired);
+  const Vector3 p = Flat(r.transform().position());
+  const Vector3 d = Flat(MathOps::NearestPointPointLine(p, Flat(t.position()), Flat(t.forward()))) - p;
+  const Vector3 side = r.m_LaneChangeDir < 0.0f ? t.right() * -1.0f : t.right();
+  return Vector3::dot(d, side) > 0.0f;
 }
 
 // The walk forward from the oldest piece passes waypoints the runner ran over long ago; their
@@ -353,11 +373,11 @@ bool RunnerLanes::IsRunnerPassedNextWaypointLocalZ(const Runner& r, Lane lane) {
 // over once the runner follows an arc.
 bool RunnerLanes::ShouldConstrainLaneTurn(Runner& r) {
   if (r.m_HasSwipedForHardTurn && r.m_WaypointCur) {
-    // Still on a curve's arc on the way to the turn's waypoint: the arc holds the runner, and a
-    // turn pulling it onto the new path at the same time would hold it still (a new path whose
-    // lines lean back over the arc, as after a bend). The turn takes over once off the arc.
+    // On a curve's arc on the way to the turn's waypoint the arc holds the runner until it meets
+    // the new path's lane line (UpdateWaypoints ends the arc there): a pull onto the line meanwhile
+    // would fight the arc and hold the runner still.
     if (r.m_WaypointCur->m_TurnConstrain && r.m_WaypointCur != r.m_WaypointHardTurn)
-      return !(r.m_WaypointPrev && r.m_WaypointPrev->IsPizzaSliceHorizontal() && r.m_WaypointPrev->m_SliceAngle > kEpsilon);
+      return !(r.m_WaypointPrev && r.m_WaypointPrev->IsPizzaSlice() && r.m_WaypointPrev->m_SliceAngle > kEpsilon);
     if (r.m_WaypointPrev && r.m_WaypointPrev->IsPizzaSlice()) {
       r.m_HasSwipedForHardTurn = false;
       return false;

@@ -45,6 +45,12 @@ class RunnerLanes {
 
   static void UpdateWaypoints(Runner& r);
   static bool IsPassedWaypoint(Runner& r, bool ignoreLaneConstrainCondition);
+  // Passes the current waypoint wherever the runner is (false when it is passed already or a
+  // turn still waits for its swipe).
+  static bool PassWaypoint(Runner& r, bool runTriggers);
+  // After a hard turn's swipe, the runner has come to the new path's lane line, where the turn
+  // pulls it round (ConstrainLaneTurn).
+  static bool HasReachedHardTurnLine(const Runner& r);
   static void ResetWaypointsBasedOnPosition(Runner& r);
   static void ForceChangeLanesInInvincibleMode(Runner& r);
 

@@ -434,6 +434,15 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
     }
   }
 
+  for (auto it = met_.begin(); it != met_.end();) {
+    if (std::none_of(threats.begin(), threats.end(), [&](const Threat& t) { return t.id == *it; })) it = met_.erase(it);
+    else ++it;
+  }
+  // What stands in the runner's own lane, counted once each.
+  for (const Threat& th : threats)
+    if (th.farZ > 0.0f && Covers(th, laneX[static_cast<size_t>(cur)]) && met_.insert(th.id).second)
+      ++(Blocks(th) ? stats_.blockersMet : stats_.hurdlesMet);
+
   const float speed = std::max(r.m_Velocity.magnitude(), 40.0f);
   const float perFrame = speed / 60.0f;
   const float lead = settings_.input == Input::Swipes ? perFrame : 0.0f;

@@ -48,6 +48,9 @@ class Autopilot {
   };
   struct Stats {
     int jumps = 0, slides = 0, laneChanges = 0, turns = 0, missed = 0, shots = 0, dodges = 0;
+    // What stood ahead in the runner's lane: blockers that can be neither jumped nor slid
+    // under, and hurdles that can.
+    int blockersMet = 0, hurdlesMet = 0;
   };
 
   Autopilot();
@@ -76,7 +79,7 @@ class Autopilot {
   Settings settings_;
   Stats stats_;
   std::mt19937 random_;
-  std::set<const void*> seen_, ignored_;
+  std::set<const void*> seen_, ignored_, met_;
   Move gesture_ = Move::None;
   std::vector<Move> queued_;
   int gestureFrame_ = 0;

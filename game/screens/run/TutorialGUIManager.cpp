@@ -26,6 +26,10 @@ using Dir = TutorialGUIManager::TutorialSwipeDirection;
 constexpr const char* kSwipeWatcher = "UpdateSwipeAnim";
 constexpr const char* kTapWatcher = "UpdateTapAnim";
 constexpr auto kLinear = Easing::Linear::easeInOut;
+// The largest the instruction text grows (its pulse), and the share of the screen's width
+// one line of it may take at that size.
+constexpr float kLargestZoom = 1.4f;
+constexpr float kWidestLine = 0.9f;
 }  // namespace
 
 TutorialGUIManager& TutorialGUIManager::The() {
@@ -109,7 +113,7 @@ void TutorialGUIManager::ShowSwipeAnim(int swipeTimes, TutorialSwipeDirection di
       case Dir::UP: key = "_SWIPE_UP_", fromTop = 2.0f; break;
     }
     if (key) {
-      m_instructionText->setText(UIHelper::LineBreakString(LocalTextManager::GetUIText(key), 25));
+      m_instructionText->setText(InstructionLines(key, 25));
       m_instructionText->positionFromTop(fromTop);
     }
     const engine::Vector3 at = m_instructionText->position();
@@ -189,15 +193,24 @@ void TutorialGUIManager::ShowTimedText(float duration, bool shouldAnimate) {
   if (shouldAnimate) AnimateInstructionTextZoom();
 }
 
+std::string TutorialGUIManager::InstructionLines(const std::string& locKey, int maxChars) const {
+  const std::string text = LocalTextManager::GetUIText(locKey);
+  const UIText* font = m_instructionText ? m_instructionText->_parentText : nullptr;
+  if (font && text.find('\n') == std::string::npos &&
+      font->sizeForText(text, m_instructionText->textScale() * kLargestZoom).x <= kWidestLine * static_cast<float>(UIScreen::width()))
+    return text;
+  return UIHelper::LineBreakString(text, maxChars);
+}
+
 void TutorialGUIManager::ShowInstructionText(const std::string& locKey, float duration, bool shouldAnimate) {
   CacheInstructionText(locKey);
-  if (m_instructionText) m_instructionText->setText(UIHelper::LineBreakString(LocalTextManager::GetUIText(locKey), 20));
+  if (m_instructionText) m_instructionText->setText(InstructionLines(locKey, 20));
   ShowTimedText(duration, shouldAnimate);
 }
 
 void TutorialGUIManager::CacheInstructionText(const std::string& locKey) {
   if (!m_instructionText) return;
-  m_instructionText->setText(UIHelper::LineBreakString(LocalTextManager::GetUIText(locKey), 27));
+  m_instructionText->setText(InstructionLines(locKey, 27));
   m_instructionText->setParentUIObject(nullptr);
   m_instructionText->positionFromCenter(0.0f, 0.0f);
   m_instructionText->setHidden(true);

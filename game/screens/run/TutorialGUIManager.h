@@ -66,6 +66,9 @@ class TutorialGUIManager : public engine::Cloneable<TutorialGUIManager> {
   void StopHandAnim();
   bool HandAnimPlaying() const;
   void ShowTimedText(float duration, bool shouldAnimate);
+  // The localised text on one line where the screen holds it even at the text's largest
+  // pulse; otherwise broken at the last space before every `maxChars` characters.
+  std::string InstructionLines(const std::string& locKey, int maxChars) const;
   void AnimateInstructionTextZoom();
   void AnimateTextZoom();
   void AnimateTextRotate(bool rotateRight);

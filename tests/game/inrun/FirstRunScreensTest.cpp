@@ -3,12 +3,16 @@
 // and Home. The runner is the game's own, played through touches by the autopilot; the test
 // answers the tutorial prompts and taps the screens through the element probe. Every wait is
 // bounded in game time, so a stall fails instead of hanging.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Collider.h"
+#include "game/content/ObstacleHitTrigger.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/GameManager.h"
 #include "game/progression/AllMissionData.h"
@@ -16,6 +20,7 @@
 #include "game/progression/Mission.h"
 #include "game/progression/PlayerData.h"
 #include "game/run/Runner.h"
+#include "game/run/Waypoint.h"
 #include "game/screens/run/TutorialGUIManager.h"
 #include "game/ui/UIHelper.h"
 #include "tests/game/inrun/InRunFixture.h"
@@ -123,10 +128,12 @@ class FirstRunScreens : public rrtest::InRunTest {
   static std::optional<engine::Vector2> promptedSwipe() {
     const std::string shown = shownText(game::TutorialGUIManager::The().m_instructionText);
     if (shown.empty()) return std::nullopt;
+    std::string oneLine = shown;
+    std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
     const std::pair<const char*, engine::Vector2> kinds[] = {
         {"_SWIPE_LEFT_", {-1, 0}}, {"_SWIPE_RIGHT_", {1, 0}}, {"_SWIPE_UP_", {0, 1}}, {"_SWIPE_DOWN_", {0, -1}}};
     for (const auto& [key, dir] : kinds)
-      if (shown == game::UIHelper::LineBreakString(game::LocalTextManager::GetUIText(key), 25)) return dir;
+      if (oneLine == game::LocalTextManager::GetUIText(key)) return dir;
     return std::nullopt;
   }
   void swipe(engine::Vector2 dir) {
@@ -174,6 +181,49 @@ class FirstRunScreens : public rrtest::InRunTest {
     ++paid_;
   }
   bool dead() const { return state() == State::GameOver_ContinueMenu; }
+
+  // Nobody at the controls but the test, which steers the runner into the lane of the
+  // nearest deadly volume ahead until it dies (an idle runner may cross a long empty stretch
+  // unharmed). False when it still lives `seconds` on.
+  bool crash(double seconds) {
+    flying_ = false;
+    return until(
+        [this] {
+          if (!dead()) steerIntoNextObstacle();
+          return dead();
+        },
+        seconds);
+  }
+  void steerIntoNextObstacle() {
+    game::Runner* r = game::Runner::The();
+    if (!r || r->m_IsDoingLaneChange || state() != State::GamePlay_Action) return;
+    auto flat = [](engine::Vector3 v) {
+      v.y = 0.0f;
+      return v.magnitude() > 1e-5f ? v * (1.0f / v.magnitude()) : engine::Vector3{};
+    };
+    const engine::Vector3 p = r->transform().position(), f = flat(r->transform().forward()), right = flat(r->transform().right());
+    float nearest = 400.0f, across = 0.0f;
+    bool found = false;
+    rrtest::Autopilot::ForEachDeadlyVolume([&](game::ObstacleHitTrigger& t, engine::Collider& c) {
+      const engine::Bounds b = c.bounds();
+      const engine::Vector3 mid = (b.min + b.max) * 0.5f;
+      const float ahead = engine::Vector3::dot(mid - p, f);
+      const bool gap = t.m_RunnerResponse == game::ObstacleHitTrigger::RunnerResponse::Fall;
+      if (ahead < 8.0f || ahead > nearest || b.min.y > p.y + 9.0f || (!gap && b.max.y < p.y + 0.5f)) return;
+      nearest = ahead;
+      across = engine::Vector3::dot(mid - p, right);
+      found = true;
+    });
+    if (!found) return;
+    using Lane = game::Waypoint::Lane;
+    Lane best = r->m_LaneDesired;
+    float bestOff = 1e9f;
+    for (Lane l : {Lane::Left, Lane::Middle, Lane::Right}) {
+      const float off = std::fabs(engine::Vector3::dot(r->CalcRunnerLaneBasePosition(l) - p, right) - across);
+      if (off < bestOff) bestOff = off, best = l;
+    }
+    if (best != r->m_LaneDesired) swipe({static_cast<int>(best) < static_cast<int>(r->m_LaneDesired) ? -1.0f : 1.0f, 0.0f});
+  }
 
   rrtest::EventLog events;
   rrtest::ScriptedTaps taps{[this] { frame(); }};
@@ -269,11 +319,10 @@ TEST_F(FirstRunScreens, FromPlayToTheEndOfRunMenuAndHome) {
     if (HasFatalFailure()) return;
   }
 
-  // Two paid continues at least: the first costs one fedora, the next two. Without the
-  // autopilot the runner soon hits something.
+  // Two paid continues at least: the first costs one fedora, the next two. The test steers
+  // the runner into an obstacle each time.
   while (paid_ < 2) {
-    flying_ = false;
-    ASSERT_TRUE(until([this] { return dead(); }, 60.0)) << "the runner never died";
+    ASSERT_TRUE(crash(60.0)) << "the runner never died";
     frame();
     payContinue();
     if (HasFatalFailure()) return;
@@ -282,8 +331,7 @@ TEST_F(FirstRunScreens, FromPlayToTheEndOfRunMenuAndHome) {
   }
 
   // The last death: no continue; the countdown runs out and the end-of-run menu follows.
-  flying_ = false;
-  ASSERT_TRUE(until([this] { return dead(); }, 60.0)) << "the runner never died";
+  ASSERT_TRUE(crash(60.0)) << "the runner never died";
   frame();
   EXPECT_EQ(ElementProbe().text("ContinueScreenGUIManager.m_continueCostText"), "x" + std::to_string(1 << paid_));
   ASSERT_TRUE(until([this] { return state() == State::GameRestart_Menu; }, 6.0));

@@ -1,8 +1,10 @@
 #include "game/core/GameEventManager.h"
+#include "game/progression/LocalTextManager.h"
 #include "game/screens/run/TutorialGUIManager.h"
 #include "game/ui/UISprite.h"
 #include "tests/game/inrun/InRunFixture.h"
 #include "tests/game/inrun/TextLines.h"
+#include "tests/support/ElementProbe.h"
 
 namespace {
 
@@ -89,23 +91,32 @@ TEST_F(TutorialTest, AfterAPauseOnlyTheLoopingPromptsComeBack) {
   EXPECT_FALSE(shown(tutorial().m_handTouch));
 }
 
-// The prompts of two lines ("Swipe right / to change lanes") keep their lines apart, in the
-// game's own font, also while the text pulses.
-TEST_F(TutorialTest, EachPromptsLinesStayApart) {
-  int twoLines = 0;
-  for (Dir d : {Dir::LEFT, Dir::RIGHT, Dir::UP, Dir::DOWN}) {
-    tutorial().ShowSwipeAnim(0, d, true);
-    ASSERT_NE(tutorial().m_instructionText, nullptr);
-    if (tutorial().m_instructionText->text().find('\n') != std::string::npos) ++twoLines;
-    for (int f = 0; f < 40; ++f) {
-      step();
-      const std::string why = rrtest::TextLinesOverlap(*tutorial().m_instructionText);
-      ASSERT_EQ(why, "") << "direction " << static_cast<int>(d) << ", frame " << f;
+// A prompt that the screen holds on one line stays on one line (English's all do); in every
+// language each prompt stays on the screen while it pulses, and the lines of one that needs
+// several keep apart, in the game's own font.
+TEST_F(TutorialTest, PromptsTakeOneLineWhereTheyFitAndStayOnTheScreen) {
+  using Language = game::LocalTextManager::ZorvinLanguages;
+  const float W = static_cast<float>(game::UIScreen::width());
+  for (Language language : {Language::English, Language::German, Language::Russian}) {
+    game::LocalTextManager::ChangeLanguage(language);
+    for (Dir d : {Dir::LEFT, Dir::RIGHT, Dir::UP, Dir::DOWN}) {
+      tutorial().ShowSwipeAnim(0, d, true);
+      game::UITextInstance* text = tutorial().m_instructionText;
+      ASSERT_NE(text, nullptr);
+      const std::string where = "language " + std::to_string(static_cast<int>(language)) + ", \"" + text->text() + "\"";
+      if (language == Language::English) {
+        EXPECT_EQ(text->text().find('\n'), std::string::npos) << where << " fits on one line";
+      }
+      for (int f = 0; f < 40; ++f) {
+        step();
+        ASSERT_EQ(rrtest::TextLinesOverlap(*text), "") << where << ", frame " << f;
+        const engine::Rect r = rrtest::ElementProbe::read(text).rect;
+        ASSERT_TRUE(r.x >= 0.0f && r.xMax() <= W) << where << " leaves the screen at frame " << f;
+      }
+      tutorial().CancelAnimSwipe();
+      handUpFor(2.0);
     }
-    tutorial().CancelAnimSwipe();
-    handUpFor(2.0);
   }
-  EXPECT_GE(twoLines, 1) << "no prompt of two lines to check";
 }
 
 }  // namespace

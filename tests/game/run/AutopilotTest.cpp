@@ -84,10 +84,15 @@ class AutopilotRun : public rrtest::FlowTest {
     EXPECT_EQ(played, seconds) << "the best pilot died after " << played << " s " << where() << "\nits last frames:\n"
                                << pilot.trace();
     // It keeps running (at no less than three quarters of its starting pace: nothing holds it
-    // up), and it plays the track, not merely survives it.
+    // up), and it plays the track, not merely survives it: the track put blockers and hurdles
+    // in its lane, and it answered them, a lane change for each blocker (or for two in a row
+    // in one lane) and a jump or a slide for each hurdle (or a change it made anyway).
+    const rrtest::Autopilot::Stats& s = pilot.stats();
     EXPECT_GT(game::Runner::The()->m_Distance(), 0.15 * 80.0 * seconds * 0.75) << where() << "\n" << pilot.trace();
-    EXPECT_GE(pilot.stats().jumps + pilot.stats().slides, seconds / 30.0);
-    EXPECT_GE(pilot.stats().laneChanges, seconds / 30.0);
+    EXPECT_GT(s.blockersMet, 0);
+    EXPECT_GT(s.hurdlesMet, 0);
+    EXPECT_GE(2 * s.laneChanges, s.blockersMet);
+    EXPECT_GE(2 * (s.jumps + s.slides + s.laneChanges), s.hurdlesMet);
     if (seconds >= 120.0) {
       EXPECT_GT(pilot.stats().turns, 0);  // a minute may hold no turn
     }

@@ -316,7 +316,8 @@ TEST_F(RunnerRun, OnACurvedPieceTheRunnerKeepsToTheArcAndLeavesItTurned) {
 // straight or bent a few degrees: the turn waits for its swipe from the curve's last waypoint
 // on, while the runner is still on the arc. Swiped early or late, in any lane, at any speed,
 // the runner keeps to its arc without a jump sideways (the swipe names the lane it will take
-// round the turn), is not held on the arc by the turn, and comes round onto the new path.
+// round the turn) and leaves the arc where it meets the new path's lane line (a bent path's
+// lines lean back over the arc), neither held there nor pulled back, round onto the new path.
 TEST_F(RunnerRun, AHardTurnRightAfterACurveIsTakenWhereverItIsSwiped) {
   const std::string curve = R"({"name": "Curve", "type": "PizzaSlice", "length": 125, "laneWidth": 19.5,
     "waypoints": [{"z": 0}, {"z": 34.9}, {"z": 69.8}, {"z": 104.7}, {"z": 139.6}], "links": ["Turn"], "yaw": -20, "curve": "Left"})";
@@ -370,9 +371,7 @@ TEST_F(RunnerRun, AHardTurnRightAfterACurveIsTakenWhereverItIsSwiped) {
       longestStep = std::max(longestStep, std::hypot(pos().x - last.x, pos().z - last.z));
       last = pos();
     }
-    // Where the new path's lines lean back over the arc, the turn pulls the runner onto them as
-    // it leaves the arc, in one step of some units.
-    EXPECT_LT(longestStep, c.bent ? 25.0f : perFrame + 0.5f);
+    EXPECT_LT(longestStep, perFrame + 0.5f);
     EXPECT_EQ(state(), State::GamePlay_Action) << "the turn was taken, not the wall";
     EXPECT_NEAR(std::atan2(runner->transform().forward().x, runner->transform().forward().z) * 57.29578f, c.bent ? 62.0f : 70.0f,
                 0.5f)
