@@ -1,8 +1,10 @@
 // A cruiser fight frame: the boss flying with the runner, a lane attack firing its two
 // streams, the villain's figure and the target's clips playing, and the voice handler
 // listening; and a frame of the runner's shot at the open target (aim, recoil, the beam
-// following the target, its hit). Their cost and the allocations a steady frame makes. The
-// goal: <= 250 us and 0 allocations.
+// following the target, its hit). Their cost and the allocations a steady frame makes. And
+// the whole frame of a cruiser fight: the gameplay scene as the game builds it (track, camera,
+// game flow, HUD and screens) with the tests' autopilot playing through the fight. The goal:
+// <= 250 us and 0 allocations.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -21,13 +25,16 @@
 #include "game/core/CacheManager.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/GamePlay.h"
 #include "game/core/TimerManager.h"
 #include "game/progression/PlayerData.h"
 #include "game/run/GunBeam.h"
 #include "game/run/Runner.h"
-#include "game/scenes/RunnerSetup.h"
 #include "game/scenes/BossScenes.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/RunnerSetup.h"
+#include "tests/support/Autopilot.h"
+#include "tests/support/LoadedCount.h"
 
 #include "bench/CountingAllocator.h"
 
@@ -181,6 +188,92 @@ void BM_RunnerShotFrame(benchmark::State& state) {
   state.counters["us_per_frame"] = seconds * 1e6 / static_cast<double>(state.iterations() * kFrames);
 }
 BENCHMARK(BM_RunnerShotFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A frame of the whole gameplay scene during a cruiser fight, the autopilot playing (its own
+// look at the track left out of the time). The run is sent straight to the cruiser's
+// stretch; after the approach starts the fight, a warm-up, then every frame of the fight is
+// counted (a new fight is sent for when one ends). Frames that make a pooled copy or load a
+// resource are loading, not steady, and counted apart.
+void BM_CruiserFightWholeFrame(benchmark::State& state) {
+  engine::World::reset();
+  engine::TemplateLibrary::clear();
+  engine::Resources::setRoots({RR_DATA_DIR, RR_ASSET_DIR});
+  game::PlayerData::ShouldNotShowTutorial(true);
+  game::PlayerData::ShouldNotShowBossTutorial(true);
+  game::PlayerData::hasWaterWeapon(true);
+  game::PlayerData::hasFireWeapon(true);
+  game::PlayerData::hasElectricWeapon(true);
+  game::GameScenes::registerAll(engine::LaunchOptions{});
+  engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
+  frame();
+  engine::Random::setSeed(1);
+  game::GamePlay::GamePlayStartNoTubeIntro();
+  int fights = 0;
+  bool inFight = false;
+  game::GameEventManager::BossStartEvents.subscribe(&state, 1, [&](game::MiniGameManager::BossType) {
+    inFight = true;
+    ++fights;
+  });
+  game::GameEventManager::BossEndEvents.subscribe(&state, 1, [&](game::MiniGameManager::BossType) { inFight = false; });
+  rrtest::Autopilot pilot({.skill = 1.0f, .seed = 1});
+  auto play = [&] {
+    if (game::Runner* r = game::Runner::The()) {
+      r->m_weaponDamage = 0.0f;  // the shots do no harm, so the fight lasts
+      if (!r->m_invincibilityOn) game::GameEventManager::TriggerInvincibility();
+    }
+    pilot.beforeFrame();
+  };
+  auto sendToCruiser = [&] {
+    if (game::MiniGameManager* mg = game::MiniGameManager::The()) mg->MoveToKrellanCruiser();
+    for (int i = 0; i < 60 * 120 && !inFight; ++i) {
+      play();
+      frame();
+    }
+  };
+  for (int i = 0; i < 300; ++i) {
+    play();
+    frame();
+  }
+  sendToCruiser();
+  for (int i = 0; i < 300 && inFight; ++i) {
+    play();
+    frame();
+  }
+  long allocations = 0, steadyAllocations = 0, frames = 0, loadingFrames = 0;
+  double seconds = 0.0;
+  for (auto _ : state) {
+    if (!inFight) {
+      state.PauseTiming();
+      sendToCruiser();
+      state.ResumeTiming();
+    }
+    play();
+    const size_t loadedBefore = rrtest::LoadedCount();
+    const long before = g_allocations.load();
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+      rrbench::CountedScope counted;
+      frame();
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const long made = g_allocations.load() - before;
+    allocations += made;
+    ++frames;
+    if (rrtest::LoadedCount() != loadedBefore) ++loadingFrames;
+    else steadyAllocations += made;
+  }
+  game::GameEventManager::BossStartEvents.unsubscribeAll(&state);
+  game::GameEventManager::BossEndEvents.unsubscribeAll(&state);
+  const double n = frames ? static_cast<double>(frames) : 1.0;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+  const long steadyFrames = frames - loadingFrames;
+  state.counters["steady_allocs_per_frame"] =
+      steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+  state.counters["loading_frames"] = static_cast<double>(loadingFrames);
+  state.counters["us_per_frame"] = seconds * 1e6 / n;
+  state.counters["fights"] = fights;
+}
+BENCHMARK(BM_CruiserFightWholeFrame)->Iterations(6000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 // The runner's own frame on an endless straight track (target: 20 us or less and no
 // allocations), and a whole gameplay frame headless, the scene as the game builds it with a
-// run in progress (target: 250 us or less).
+// run in progress (target: 250 us or less and no allocations). Frames that make a pooled copy
+// or load a resource (content met for the first time) are loading, not steady; their
+// allocations are counted apart. RR_ALLOC_TRACE=1 prints the call stack of each allocation
+// counted (see CountingAllocator.h).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -32,6 +35,7 @@
 #include "game/scenes/RunnerSetup.h"
 #include "game/scenes/TrackKit.h"
 #include "tests/support/Autopilot.h"
+#include "tests/support/LoadedCount.h"
 
 #ifndef RR_DATA_DIR
 #define RR_DATA_DIR "data"
@@ -133,19 +137,29 @@ void BM_GameplayFrame(benchmark::State& state) {
     pilot.beforeFrame();
     World::get().runFrame(kFrame);
   }
-  long allocs = 0;
+  long allocs = 0, steadyAllocs = 0, loadingFrames = 0;
   for (auto _ : state) {
     pilot.beforeFrame();
     // Invincible as well, it bounces off what the pilot misses; only a gap could end the run.
     if (!game::Runner::The()->m_invincibilityOn) game::GameEventManager::TriggerInvincibility();
+    const size_t loadedBefore = rrtest::LoadedCount();
     const long a0 = g_allocations.load(std::memory_order_relaxed);
     const auto t0 = std::chrono::steady_clock::now();
-    World::get().runFrame(kFrame);
+    {
+      rrbench::CountedScope counted;
+      World::get().runFrame(kFrame);
+    }
     const auto t1 = std::chrono::steady_clock::now();
-    allocs += g_allocations.load(std::memory_order_relaxed) - a0;
+    const long made = g_allocations.load(std::memory_order_relaxed) - a0;
+    allocs += made;
+    if (rrtest::LoadedCount() != loadedBefore) ++loadingFrames;
+    else steadyAllocs += made;
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+  const double steadyFrames = static_cast<double>(state.iterations()) - static_cast<double>(loadingFrames);
+  state.counters["steady allocs/frame"] = steadyFrames > 0 ? static_cast<double>(steadyAllocs) / steadyFrames : 0.0;
+  state.counters["loading frames"] = static_cast<double>(loadingFrames);
   if (const game::Runner* r = game::Runner::The()) state.counters["metres"] = r->m_distance;
   state.counters["in action"] =
       game::GameManager::m_currentGameplayState == game::GameManager::GameplayState::GamePlay_Action;

@@ -1,8 +1,10 @@
 // Frames per second of the gameplay view of the streamed city, in a window on a private
-// Xvfb, at 540x960 and 1080x1920: the game's piece kit streamed by the track, its sky, fog
-// and sun, seen from behind and above a stand-in runner that follows the waypoints at the
-// run's top speed (turns and forks included). Also reports draws and triangles drawn.
-// RR_BENCH_SHOT=<folder> writes a picture of the last frame of each size.
+// Xvfb, at 540x960 and 1080x1920: the game's piece kit streamed by the track (always the
+// same track: the random numbers start from one seed), its sky, fog and sun, seen from
+// behind and above a stand-in runner that follows the waypoints at the run's top speed
+// (turns and forks included), looking down the lanes. After running ahead the stand-in
+// stops, so that every timed frame draws the same view. Also reports draws and triangles
+// drawn. RR_BENCH_SHOT=<folder> writes a picture of the last frame of each size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 
 #include "bench/WindowBench.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TemplateLibrary.h"
@@ -35,7 +38,10 @@
 
 namespace {
 
-// Follows the waypoints at a fixed speed and keeps the camera behind and above.
+constexpr uint64_t kTrackSeed = 7;
+
+// Follows the waypoints at a fixed speed and keeps the camera behind and above, looking the
+// way the lanes run at the waypoint ahead.
 class Walker : public engine::Cloneable<Walker> {
  public:
   engine::Transform* camera = nullptr;
@@ -67,9 +73,10 @@ class Walker : public engine::Cloneable<Walker> {
       target = pm->RetrieveNextWaypoint();
     }
     if (target) {
-      engine::Vector3 f = target->transform().position() - t.position();
+      engine::Vector3 f = target->transform().forward();
       f.y = 0.0f;
-      if (f.sqrMagnitude() > 1.0f) heading = engine::Quaternion::slerp(heading, engine::Quaternion::lookRotation(f.normalized()), 0.1f);
+      if (f.sqrMagnitude() > 1e-4f)
+        heading = engine::Quaternion::slerp(heading, engine::Quaternion::lookRotation(f.normalized()), 0.1f);
     }
     if (camera) {
       camera->setPosition(t.position() + heading * engine::Vector3{0, 30, -42});
@@ -122,9 +129,11 @@ void BM_GameplayView(benchmark::State& state) {
   camera.setClearFlags(engine::ClearFlags::Sky);
   engine::SceneObject& runner = engine::SceneObject::create("Runner");
   runner.addComponent<game::Runner>();
-  runner.addComponent<Walker>().camera = &cam.transform();
+  Walker& walker = runner.addComponent<Walker>();
+  walker.camera = &cam.transform();
   engine::World& world = engine::World::get();
   world.runFrame(1.0 / 60.0);
+  engine::Random::setSeed(kTrackSeed);
   game::PlatformManager::The()->LoadPlatformPrefabs();
   game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::GamePlay_Action;
   engine::RenderSettings::setFogColor(engine::RenderSettings::skyHorizonColor());
@@ -135,6 +144,7 @@ void BM_GameplayView(benchmark::State& state) {
   // Run ahead so that the view has turns, forks and gaps in it.
   frames.afterWarmUp = [&] {
     for (int i = 0; i < ahead * 60; ++i) world.runFrame(1.0 / 60.0);
+    walker.speed = 0.0f;
   };
   frames.shotName = "track_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(ahead) + "s";
   rrbench::timeFrames(state, *driver, frames);

@@ -38,6 +38,7 @@ Animation::Animation(const Animation& o)
     copy->wrap_ = s->wrap_;
     copy->layer_ = s->layer_;
     copy->blend_ = s->blend_;
+    blender_.prepare(copy->clip_);
     states_.push_back(std::move(copy));
   }
 }
@@ -72,6 +73,7 @@ AnimationState* Animation::addClip(std::shared_ptr<AnimationClip> clip, std::str
     return nullptr;
   }
   if (name.empty()) name = clip->name();
+  blender_.prepare(clip);
   if (AnimationState* s = findLive(name)) {
     s->clip_ = std::move(clip);
     return s;

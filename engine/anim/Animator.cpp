@@ -12,11 +12,10 @@
 namespace engine {
 
 Animator::Animator(const Animator& o)
-    : Cloneable<Animator>(o),
-      states_(o.states_),
-      transitions_(o.transitions_),
-      parameters_(o.parameters_),
-      speed_(o.speed_) {}
+    : Cloneable<Animator>(o), states_(o.states_), transitions_(o.transitions_), parameters_(o.parameters_),
+      speed_(o.speed_) {
+  for (const auto& s : states_) blender_.prepare(s.clip);
+}
 
 Animator::~Animator() { AnimationSystem::remove(this); }
 
@@ -28,6 +27,7 @@ void Animator::onEnable() {
 void Animator::onDisable() { AnimationSystem::remove(this); }
 
 void Animator::addState(std::string name, std::shared_ptr<AnimationClip> clip, float speed, std::string speedParameter) {
+  blender_.prepare(clip);
   states_.push_back({std::move(name), std::move(clip), speed, std::move(speedParameter)});
 }
 

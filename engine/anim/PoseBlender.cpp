@@ -12,8 +12,10 @@ namespace engine {
 
 namespace {
 
-std::string keyOf(std::string_view path, CurveProperty p, std::string_view floatName) {
-  std::string k(path);
+// Into a kept buffer: a binding already made is found without allocating.
+const std::string& keyOf(std::string_view path, CurveProperty p, std::string_view floatName) {
+  thread_local std::string k;
+  k.assign(path);
   k += '\x1f';
   k += static_cast<char>('0' + static_cast<int>(p));
   k += floatName;
@@ -45,9 +47,8 @@ void PoseBlender::clear() {
 }
 
 int PoseBlender::bindingFor(const AnimationCurve& curve) {
-  std::string key = keyOf(curve.path(), curve.property(), curve.floatName());
-  auto it = bindingIndex_.find(key);
-  if (it != bindingIndex_.end()) return it->second;
+  if (auto it = bindingIndex_.find(keyOf(curve.path(), curve.property(), curve.floatName())); it != bindingIndex_.end())
+    return it->second;
   Binding b;
   b.path = curve.path();
   b.node = nodeFor(b.path);
@@ -55,8 +56,14 @@ int PoseBlender::bindingFor(const AnimationCurve& curve) {
   b.floatName = curve.floatName();
   bindings_.push_back(std::move(b));
   int idx = static_cast<int>(bindings_.size() - 1);
-  bindingIndex_.emplace(std::move(key), idx);
+  bindingIndex_.emplace(keyOf(curve.path(), curve.property(), curve.floatName()), idx);
   return idx;
+}
+
+void PoseBlender::prepare(const std::shared_ptr<AnimationClip>& clip) {
+  if (!clip) return;
+  bind(clip);
+  touched_.reserve(bindings_.size());
 }
 
 PoseBlender::ClipBinding& PoseBlender::bind(const std::shared_ptr<AnimationClip>& clip) {
@@ -188,7 +195,7 @@ void PoseBlender::apply(Transform& root) {
 
 int PoseBlender::nodeFor(std::string_view path) {
   if (path.empty()) return -1;
-  if (auto it = nodeIndex_.find(std::string(path)); it != nodeIndex_.end()) return it->second;
+  if (auto it = nodeIndex_.find(path); it != nodeIndex_.end()) return it->second;
   const size_t slash = path.rfind('/');
   const int parent = slash == std::string_view::npos ? -1 : nodeFor(path.substr(0, slash));
   nodes_.push_back({parent, std::string(slash == std::string_view::npos ? path : path.substr(slash + 1))});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/StringMap.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ class Transform;
 // Values that no contribution drives this frame are left alone.
 class PoseBlender {
  public:
+  // Binds a clip ahead of its first play (when it is added to its component), so that
+  // playing it later allocates nothing.
+  void prepare(const std::shared_ptr<AnimationClip>& clip);
   // Adds a clip sampled at `time` for this frame.
   void add(const std::shared_ptr<AnimationClip>& clip, float time, float weight, int layer, bool additive);
   // Blends what was added since the last apply into the transforms below `root`.
@@ -81,12 +85,12 @@ class PoseBlender {
   void closeLayer();
 
   std::vector<Binding> bindings_;
-  std::unordered_map<std::string, int> bindingIndex_;
+  StringMap<int> bindingIndex_;
   std::unordered_map<const AnimationClip*, std::unique_ptr<ClipBinding>> clips_;
   std::vector<Contribution> frame_;
   std::vector<int> touched_;
   std::vector<Node> nodes_;
-  std::unordered_map<std::string, int> nodeIndex_;
+  StringMap<int> nodeIndex_;
   uint64_t applyCount_ = 0;
 };
 

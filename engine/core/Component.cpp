@@ -55,8 +55,14 @@ void Component::invokeRepeating(std::string_view name, float delay, float period
 void Component::schedule(std::string_view name, float delay, float period, bool repeat, std::function<void()> fn) {
   if (isDestroyed() || !fn) return;
   scheduled_ = true;
-  World::get().invokes_.push_back(std::make_unique<World::InvokeEntry>(World::InvokeEntry{
-      this, std::string(name), Time::timeAsDouble() + delay, period, repeat, false, std::move(fn)}));
+  World::InvokeEntry& e = World::get().newInvoke();
+  e.owner = this;
+  e.name.assign(name);
+  e.due = Time::timeAsDouble() + delay;
+  e.period = period;
+  e.repeat = repeat;
+  e.cancelled = false;
+  e.fn = std::move(fn);
 }
 
 void Component::cancelInvoke() { World::get().cancelInvokesOf(*this, {}, true); }

@@ -68,8 +68,8 @@ class Event final : public EventBase {
   void subscribe(T* obj, void (T::*method)(Args...)) {
     if (!obj || !method) return;
     // Like a delegate list: subscribing twice means being called twice per raise.
-    Key k = keyOf(obj, method);
-    add(k, lifetimeOf(obj), [obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); });
+    // The key holds the object and the member, so the call needs no stored callable.
+    add(keyOf(obj, method), lifetimeOf(obj), Fn{}, &callMember<T>);
   }
 
   template <class T>
@@ -115,7 +115,8 @@ class Event final : public EventBase {
       Listener* l = listeners_[i].get();
       if (l->added >= s || l->removed < s) continue;
       if (l->gone && *l->gone) continue;
-      l->fn(args...);
+      if (l->member) l->member(*l, args...);
+      else l->fn(args...);
     }
     --depth_;
     compact();
@@ -147,6 +148,8 @@ class Event final : public EventBase {
       return owner == o.owner && member[0] == o.member[0] && member[1] == o.member[1];
     }
   };
+  struct Listener;
+  using MemberCall = void (*)(const Listener&, Args...);
   struct Listener {
     Key key;
     std::shared_ptr<const bool> gone;  // the owner's lifetime flag, when it has one
@@ -154,15 +157,24 @@ class Event final : public EventBase {
     uint64_t added;
     uint64_t removed;
     uint64_t id = 0;  // for a Connection
+    MemberCall member = nullptr;  // an (object, member) listener: calls the pair in the key
   };
+  static constexpr uintptr_t kMemberMark = 0x5a5a5a5a;
 
   template <class T>
   static Key keyOf(T* obj, void (T::*method)(Args...)) {
     Key k{static_cast<const void*>(obj), {0, 0}};
     static_assert(sizeof(method) <= sizeof(k.member), "member pointer too large");
     std::memcpy(k.member, &method, sizeof(method));
-    k.member[1] ^= 0x5a5a5a5a;  // keeps (obj, member) keys apart from (owner, tag) keys
+    k.member[1] ^= kMemberMark;  // keeps (obj, member) keys apart from (owner, tag) keys
     return k;
+  }
+  template <class T>
+  static void callMember(const Listener& l, Args... a) {
+    const uintptr_t m[2] = {l.key.member[0], l.key.member[1] ^ kMemberMark};
+    void (T::*method)(Args...);
+    std::memcpy(&method, m, sizeof(method));
+    (static_cast<T*>(const_cast<void*>(l.key.owner))->*method)(std::forward<Args>(a)...);
   }
   template <class T>
   static const Lifetime* lifetimeOf(T* obj) {
@@ -176,9 +188,25 @@ class Event final : public EventBase {
       if (listeners_[i]->removed == kLive && listeners_[i]->key == k) return i;
     return npos;
   }
-  void add(const Key& k, const Lifetime* lt, Fn fn) {
+  // Takes a node dropped earlier where there is one, so that a steady stream of subscribes
+  // and unsubscribes allocates nothing.
+  void add(const Key& k, const Lifetime* lt, Fn fn, MemberCall member = nullptr) {
     registerSelf();
-    listeners_.push_back(std::make_unique<Listener>(Listener{k, watchOf(lt), std::move(fn), stamp_, kLive}));
+    std::unique_ptr<Listener> l;
+    if (spare_.empty()) {
+      l = std::make_unique<Listener>();
+    } else {
+      l = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    l->key = k;
+    l->gone = watchOf(lt);
+    l->fn = std::move(fn);
+    l->added = stamp_;
+    l->removed = kLive;
+    l->id = 0;
+    l->member = member;
+    listeners_.push_back(std::move(l));
   }
   void remove(const Key& k) {
     size_t i = npos;
@@ -193,9 +221,25 @@ class Event final : public EventBase {
   }
   void compact() {
     if (depth_ > 0) return;
-    std::erase_if(listeners_, [](const std::unique_ptr<Listener>& l) {
-      return l->removed != kLive || (l->gone && *l->gone);
-    });
+    const size_t firstSpare = spare_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+      std::unique_ptr<Listener>& l = listeners_[i];
+      if (l->removed != kLive || (l->gone && *l->gone)) {
+        spare_.push_back(std::move(l));
+      } else {
+        if (kept != i) listeners_[kept] = std::move(l);
+        ++kept;
+      }
+    }
+    listeners_.resize(kept);
+    // What the dropped listeners hold goes now, with the list already whole again (letting
+    // go of a callable may unsubscribe something else).
+    for (size_t i = firstSpare; i < spare_.size(); ++i) {
+      Fn dropped = std::move(spare_[i]->fn);
+      spare_[i]->fn = nullptr;
+      spare_[i]->gone.reset();
+    }
   }
   void disconnect(uint64_t id) override {
     for (auto& l : listeners_)
@@ -209,6 +253,7 @@ class Event final : public EventBase {
   }
 
   std::vector<std::unique_ptr<Listener>> listeners_;
+  std::vector<std::unique_ptr<Listener>> spare_;  // dropped nodes for the next subscribes
   uint64_t stamp_ = 0;
   uint64_t nextId_ = 0;
   int depth_ = 0;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 class AsyncOperation;
@@ -44,6 +46,10 @@ class Routine {
     std::function<bool()> condition;
     std::shared_ptr<RoutineState> child;
     std::shared_ptr<const AsyncOperation> operation;
+
+    // Frames come from the block pool: a routine started again and again allocates nothing.
+    static void* operator new(std::size_t size) { return BlockPool::take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::give(frame, size); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

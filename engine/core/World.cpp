@@ -573,7 +573,7 @@ void SceneManager::keepAcrossLoads(SceneObject& object) {
 
 RoutineHandle World::startRoutine(Component& owner, Routine r) {
   if (owner.isDestroyed() || !r.valid() || r.done()) return {};
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(BlockAllocator<RoutineState>{});
   owner.scheduled_ = true;
   auto h = r.handle();
   h.promise().owner = &owner;
@@ -661,7 +661,26 @@ void World::runInvokes() {
     e->fn();
     if (e->repeat && e->period > 0.0f && e->due <= now) e->due = now + e->period;  // no catch-up bursts
   }
-  std::erase_if(invokes_, [](const std::unique_ptr<InvokeEntry>& e) { return e->cancelled; });
+  // Finished entries go to the spares, their call and what it holds let go now.
+  size_t kept = 0;
+  for (size_t i = 0; i < invokes_.size(); ++i) {
+    if (invokes_[i]->cancelled) {
+      invokes_[i]->fn = nullptr;
+      invokes_[i]->owner = nullptr;
+      spareInvokes_.push_back(std::move(invokes_[i]));
+    } else {
+      if (kept != i) invokes_[kept] = std::move(invokes_[i]);
+      ++kept;
+    }
+  }
+  invokes_.resize(kept);
+}
+
+World::InvokeEntry& World::newInvoke() {
+  if (spareInvokes_.empty()) return *invokes_.emplace_back(std::make_unique<InvokeEntry>());
+  invokes_.push_back(std::move(spareInvokes_.back()));
+  spareInvokes_.pop_back();
+  return *invokes_.back();
 }
 
 void World::cancelInvokesOf(const Component& c, std::string_view name, bool all) {

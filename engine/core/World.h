@@ -155,6 +155,9 @@ class World {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<RoutineEntry> routines_;
   std::vector<std::unique_ptr<InvokeEntry>> invokes_;  // stable nodes: a call may add more
+  // Finished entries kept for the next delayed calls, so that a steady frame allocates none.
+  std::vector<std::unique_ptr<InvokeEntry>> spareInvokes_;
+  InvokeEntry& newInvoke();
   struct Hook {
     HookId id;
     FramePhase phase;

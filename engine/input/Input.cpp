@@ -19,6 +19,8 @@ World::HookId g_hook = 0;
 }  // namespace
 
 std::vector<Input::Event> Input::queue_, Input::deferred_;
+std::vector<Input::Event> Input::frameEvents_;
+std::vector<int64_t> Input::held_;
 std::vector<Input::Finger> Input::fingers_;
 std::vector<Touch> Input::touches_;
 bool Input::touchSupported_ = true, Input::multiTouch_ = true, Input::mousePresent_ = true, Input::gamepad_ = false,
@@ -164,11 +166,13 @@ void Input::beginFrame(float dt) {
   }
 
   // Events left over from the last frame go first.
-  std::vector<Event> events;
-  events.swap(deferred_);
+  std::vector<Event>& events = frameEvents_;
+  events.clear();
+  events.swap(deferred_);  // deferred_ takes the kept, empty buffer
   events.insert(events.end(), queue_.begin(), queue_.end());
   queue_.clear();
-  std::vector<int64_t> held;  // sources whose later events wait for the next frame
+  std::vector<int64_t>& held = held_;  // sources whose later events wait for the next frame
+  held.clear();
   for (const Event& e : events) {
     const bool touch = e.kind == Event::Down || e.kind == Event::Move || e.kind == Event::Up || e.kind == Event::Cancel;
     if (touch) {

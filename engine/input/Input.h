@@ -143,6 +143,9 @@ class Input {
   static int freeFingerId();
 
   static std::vector<Event> queue_, deferred_;
+  // The frame's events and the sources held back, kept so that a frame allocates nothing.
+  static std::vector<Event> frameEvents_;
+  static std::vector<int64_t> held_;
   static std::vector<Finger> fingers_;
   static std::vector<Touch> touches_;
   static bool touchSupported_, multiTouch_, mousePresent_, gamepad_, driverOwned_;

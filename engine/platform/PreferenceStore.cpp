@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StringMap.h"
 
 namespace engine {
 namespace {
@@ -31,8 +32,8 @@ struct Value {
 };
 
 struct Store {
-  std::unordered_map<std::string, Value> values;
-  std::map<std::string, std::optional<Value>> pending;  // nullopt: delete
+  StringMap<Value> values;
+  std::map<std::string, std::optional<Value>, std::less<>> pending;  // nullopt: delete
   bool clearAllPending = false;
   sqlite3* db = nullptr;
   int lockFd = -1;
@@ -203,11 +204,13 @@ bool commit() {
   return false;
 }
 
+// A key already known is written without building a key string.
 void put(std::string_view key, Value v) {
   Store& s = store();
-  std::string k(key);
-  s.values[k] = v;
-  s.pending[k] = std::move(v);
+  if (auto it = s.values.find(key); it != s.values.end()) it->second = v;
+  else s.values.emplace(std::string(key), v);
+  if (auto it = s.pending.find(key); it != s.pending.end()) it->second = std::move(v);
+  else s.pending.emplace(std::string(key), std::move(v));
 }
 
 }  // namespace
@@ -296,19 +299,19 @@ void PreferenceStore::reset() {
 
 int PreferenceStore::getInt(std::string_view key, int def) {
   auto& m = store().values;
-  auto it = m.find(std::string(key));
+  auto it = m.find(key);
   return it != m.end() && it->second.kind == Kind::Int ? it->second.i : def;
 }
 
 float PreferenceStore::getFloat(std::string_view key, float def) {
   auto& m = store().values;
-  auto it = m.find(std::string(key));
+  auto it = m.find(key);
   return it != m.end() && it->second.kind == Kind::Float ? it->second.f : def;
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view def) {
   auto& m = store().values;
-  auto it = m.find(std::string(key));
+  auto it = m.find(key);
   return it != m.end() && it->second.kind == Kind::String ? it->second.s : std::string(def);
 }
 
@@ -318,7 +321,7 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) {
   put(key, Value::ofString(std::string(value)));
 }
 
-bool PreferenceStore::hasKey(std::string_view key) { return store().values.count(std::string(key)) > 0; }
+bool PreferenceStore::hasKey(std::string_view key) { return store().values.count(key) > 0; }
 
 void PreferenceStore::deleteKey(std::string_view key) {
   Store& s = store();

@@ -67,10 +67,15 @@ void scanRoot(const fs::path& root) {
 }  // namespace
 
 std::string Resources::lower(std::string_view s) {
-  std::string out(s);
+  std::string out;
+  lowerInto(s, out);
+  return out;
+}
+
+void Resources::lowerInto(std::string_view s, std::string& out) {
+  out.assign(s);
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 void Resources::setRoots(std::vector<fs::path> roots) {

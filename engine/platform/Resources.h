@@ -38,11 +38,14 @@ class Resources {
   template <class T>
   static std::shared_ptr<T> load(std::string_view path) {
     auto& cache = cacheFor<T>();
-    std::string key = lower(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    // The key is built in a kept buffer, so that finding a cached resource allocates nothing.
+    thread_local std::string lookup;
+    lowerInto(path, lookup);
+    if (auto it = cache.find(lookup); it != cache.end()) return it->second;
+    std::string key = lookup;  // loading may come back here for the resources it needs
     auto file = find(path, T::fileExtensions());
     std::shared_ptr<T> res = file ? T::loadFromFile(*file) : nullptr;
-    if (res) cache[key] = res;
+    if (res) cache[std::move(key)] = res;
     return res;
   }
   template <class T>
@@ -57,6 +60,8 @@ class Resources {
   static size_t cachedCount();
 
   static std::string lower(std::string_view s);
+  // The same into `out`, which keeps its storage.
+  static void lowerInto(std::string_view s, std::string& out);
 
  private:
   template <class T>

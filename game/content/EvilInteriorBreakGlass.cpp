@@ -38,7 +38,7 @@ void EvilInteriorBreakGlass::onTriggerEnter(engine::Collider&) {
   PlayerData::AllTimeWindowsBroken(PlayerData::AllTimeWindowsBroken() + 1);
   if (m_ShatterParticles) m_ShatterParticles->play();
   if (GameManager* gm = GameManager::Registered())
-    gm->PlayClip(AudioClipFiles::ROOFTOPFOLDER + AudioClipFiles::GLASSBREAK);
+    gm->PlayClip(AudioClipFiles::Path(AudioClipFiles::ROOFTOPFOLDER, AudioClipFiles::GLASSBREAK));
 }
 
 }  // namespace game

@@ -247,7 +247,7 @@ void MiniGameManager::PlayMusicForNextMiniGame() {
   if (!gm) return;
   switch (CurrentMiniGame()) {
     case MG::EvilInterior:
-      gm->PlayClip(AudioClipFiles::ROOFTOPFOLDER + AudioClipFiles::LAIRINTROSTING);
+      gm->PlayClip(AudioClipFiles::Path(AudioClipFiles::ROOFTOPFOLDER, AudioClipFiles::LAIRINTROSTING));
       gm->PlayMusic(AudioClipFiles::LAIRTHEME);
       break;
     case MG::HangGliding: gm->PlayMusic(AudioClipFiles::HANGLIDERTHEME); break;

@@ -1,6 +1,30 @@
 #include "game/core/AudioClipFiles.h"
 
+#include <map>
+#include <tuple>
+
 namespace game {
+
+namespace {
+using PathKey = std::tuple<const std::string*, const std::string*, int>;
+std::map<PathKey, std::string>& paths() {
+  static std::map<PathKey, std::string> m;
+  return m;
+}
+}  // namespace
+
+const std::string& AudioClipFiles::Path(const std::string& folder, const std::string& clip) {
+  if (folder.empty()) return clip;
+  std::string& p = paths()[PathKey{&folder, &clip, 0}];
+  if (p.empty()) p = folder + clip;
+  return p;
+}
+
+const std::string& AudioClipFiles::Numbered(const std::string& stem, int number) {
+  std::string& p = paths()[PathKey{nullptr, &stem, number}];
+  if (p.empty()) p = stem + std::to_string(number);
+  return p;
+}
 
 const std::string AudioClipFiles::ROOFTOPFOLDER = "";
 const std::string AudioClipFiles::HANGGLIDERFOLDER = "";

@@ -15,6 +15,12 @@ class AudioClipFiles {
 public:
     AudioClipFiles() = delete;
 
+    // folder + clip, and stem + number for a numbered variant, made once and kept, so that
+    // playing a sound builds no string. Only for the constants below and what Path returns
+    // (the cache is keyed by their addresses).
+    static const std::string& Path(const std::string& folder, const std::string& clip);
+    static const std::string& Numbered(const std::string& stem, int number);
+
     static const std::string ROOFTOPFOLDER;
     static const std::string HANGGLIDERFOLDER;
     static const std::string BOSSFOLDER;

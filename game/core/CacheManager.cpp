@@ -48,7 +48,7 @@ void CacheManager::LoadCacheGroup(std::string_view cacheGroupName) {
 }
 
 std::vector<CacheObject>* CacheManager::TableFor(std::string_view key) {
-  auto it = m_CachedObjects.find(std::string(key));
+  auto it = m_CachedObjects.find(key);
   return it == m_CachedObjects.end() ? nullptr : &it->second;
 }
 
@@ -117,12 +117,12 @@ void CacheManager::Unspawn(engine::SceneObject* obj) {
 }
 
 size_t CacheManager::CountOf(std::string_view key) const {
-  auto it = m_CachedObjects.find(std::string(key));
+  auto it = m_CachedObjects.find(key);
   return it == m_CachedObjects.end() ? 0 : it->second.size();
 }
 
 size_t CacheManager::FreeCountOf(std::string_view key) const {
-  auto it = m_CachedObjects.find(std::string(key));
+  auto it = m_CachedObjects.find(key);
   if (it == m_CachedObjects.end()) return 0;
   size_t n = 0;
   for (const CacheObject& rec : it->second)

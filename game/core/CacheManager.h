@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/StringMap.h"
 #include "game/core/CacheObject.h"
 
 namespace game {
@@ -69,7 +70,7 @@ class CacheManager : public engine::Cloneable<CacheManager> {
   size_t FreeCountOf(std::string_view key) const;
 
   std::vector<CacheGroup> m_CacheGroups;
-  std::unordered_map<std::string, std::vector<CacheObject>> m_CachedObjects;
+  engine::StringMap<std::vector<CacheObject>> m_CachedObjects;
 
   CacheManager() = default;
   // A copy keeps the configured groups but none of the copies.

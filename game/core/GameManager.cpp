@@ -70,6 +70,7 @@ void GameManager::onDestroy() {
   // The channels go with their own objects (and forget themselves); nothing to stop here.
   m_UsedChannels.clear();
   m_SoundLoopChannels.clear();
+  m_SpareLoopChannels.clear();
   g_MusicSource = nullptr;
   s_the.release(this);
 }
@@ -266,15 +267,15 @@ void GameManager::GameIntro() {
   m_tempContinueInvincibility = false;
   PlayMusic(AudioClipFiles::ROOFTOPTHEME);
   PauseMusic();
-  PlayLoopClip(AudioClipFiles::TUBEFOLDER + AudioClipFiles::TUBESWOOSH);
+  PlayLoopClip(AudioClipFiles::Path(AudioClipFiles::TUBEFOLDER, AudioClipFiles::TUBESWOOSH));
 }
 
 void GameManager::GameStart() {
   m_currentGameplayState = GameplayState::GamePlay_Action;
   if (m_InGameStopWatch && m_InGameStopWatch->IsPaused()) m_InGameStopWatch->Start();
   m_isPaused = false;
-  StopClipLoop(AudioClipFiles::TUBEFOLDER + AudioClipFiles::TUBESWOOSH);
-  PlayClip(AudioClipFiles::TUBEFOLDER + AudioClipFiles::TUBESWOOSHEND);
+  StopClipLoop(AudioClipFiles::Path(AudioClipFiles::TUBEFOLDER, AudioClipFiles::TUBESWOOSH));
+  PlayClip(AudioClipFiles::Path(AudioClipFiles::TUBEFOLDER, AudioClipFiles::TUBESWOOSHEND));
   ResumeMusic();
   HUDGUIManager::The().UpdateTokens(0);
   PlayerData::UpdateCheckMissions(false);

@@ -147,6 +147,9 @@ class GameManager : public engine::Cloneable<GameManager> {
   std::string g_CurrentMusicTrack;
   std::vector<engine::SceneObject*> m_UsedChannels;
   std::vector<engine::SceneObject*> m_SoundLoopChannels;
+  // Stopped loop channels, inactive under this object until the next loop (culled with the
+  // rest), so that a power-up's loop neither makes nor destroys an object.
+  std::vector<engine::SceneObject*> m_SpareLoopChannels;
 
   // Device state and the language billboards (parallel lists set by the scene).
   bool m_IsLowEndDevice = false;

@@ -20,9 +20,12 @@ constexpr size_t kMaxOneShotChannels = 16;
 constexpr const char* kSoundKey = "_SoundEnabledkey";
 constexpr const char* kMusicKey = "_MusicEnabledkey";
 
-std::string loopChannelName(std::string clip) {
-  std::replace(clip.begin(), clip.end(), '/', '_');
-  return clip;
+// Into a kept buffer: a loop played again finds its channel without building a name.
+const std::string& loopChannelName(std::string_view clip) {
+  thread_local std::string name;
+  name.assign(clip);
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
 }
 
 std::string_view fileNameOf(std::string_view path) {
@@ -32,8 +35,8 @@ std::string_view fileNameOf(std::string_view path) {
 
 SoundHandler* handlerOf(engine::SceneObject* o) { return o ? o->getComponent<SoundHandler>() : nullptr; }
 
-std::string numbered(const std::string& stem, int count) {
-  return stem + std::to_string(engine::Random::range(1, count + 1));
+const std::string& numbered(const std::string& stem, int count) {
+  return AudioClipFiles::Numbered(stem, engine::Random::range(1, count + 1));
 }
 }  // namespace
 
@@ -87,21 +90,42 @@ float GameManager::PlayRandomClip(std::span<const std::string> clips) {
 
 SoundHandler* GameManager::PlayLoopClip(const std::string& clip) {
   if (!g_SoundEnabled) return nullptr;
-  engine::SceneObject& channel = engine::SceneObject::create(loopChannelName(clip), &sceneObject());
-  channel.addComponent<engine::AudioSource>();
-  SoundHandler& handler = channel.addComponent<SoundHandler>();
-  handler.PlayClip(clip, true);
-  m_SoundLoopChannels.push_back(&channel);
-  return &handler;
+  const std::string& name = loopChannelName(clip);
+  // A stopped channel of the same name first, else any stopped one, else a new one.
+  auto spare = std::find_if(m_SpareLoopChannels.begin(), m_SpareLoopChannels.end(),
+                            [&](const engine::SceneObject* o) { return o->name() == name; });
+  if (spare == m_SpareLoopChannels.end() && !m_SpareLoopChannels.empty()) spare = m_SpareLoopChannels.begin();
+  SoundHandler* handler = nullptr;
+  if (spare != m_SpareLoopChannels.end()) {
+    engine::SceneObject* channel = *spare;
+    m_SpareLoopChannels.erase(spare);
+    if (channel->name() != name) channel->setName(name);
+    channel->setActive(true);
+    handler = handlerOf(channel);
+    handler->state = SoundHandler::SoundState::standard;
+    if (engine::AudioSource* src = handler->Source()) src->setVolume(1.0f);
+    m_SoundLoopChannels.push_back(channel);
+  } else {
+    engine::SceneObject& channel = engine::SceneObject::create(name, &sceneObject());
+    channel.addComponent<engine::AudioSource>();
+    handler = &channel.addComponent<SoundHandler>();
+    m_SoundLoopChannels.push_back(&channel);
+  }
+  handler->PlayClip(clip, true);
+  return handler;
 }
 
 void GameManager::StopClipLoop(const std::string& clip) {
-  // Children already on their way out are not found, so each call removes a live one.
-  engine::Transform* t = transform().find(loopChannelName(clip));
-  if (!t) return;
-  engine::SceneObject* channel = &t->sceneObject();
-  std::erase(m_SoundLoopChannels, channel);
-  engine::SceneObject::destroy(channel);
+  // The first playing loop of that name; each call stops one. It stays, stopped and
+  // inactive, for the next loop.
+  const std::string& name = loopChannelName(clip);
+  auto it = std::find_if(m_SoundLoopChannels.begin(), m_SoundLoopChannels.end(),
+                         [&](const engine::SceneObject* o) { return o->name() == name; });
+  if (it == m_SoundLoopChannels.end()) return;
+  engine::SceneObject* channel = *it;
+  m_SoundLoopChannels.erase(it);
+  channel->setActive(false);  // its source stops
+  m_SpareLoopChannels.push_back(channel);
 }
 
 void GameManager::StopClip(SoundHandler* channel) {
@@ -128,8 +152,10 @@ void GameManager::CullSoundChannels() {
   m_UsedChannels.clear();
   // The list itself, not a search by name: two loops may share a name, and a loop whose
   // object is already going would be found again and again.
-  const std::vector<engine::SceneObject*> loops = m_SoundLoopChannels;
+  std::vector<engine::SceneObject*> loops = m_SoundLoopChannels;
+  loops.insert(loops.end(), m_SpareLoopChannels.begin(), m_SpareLoopChannels.end());
   m_SoundLoopChannels.clear();
+  m_SpareLoopChannels.clear();
   for (engine::SceneObject* obj : loops) engine::SceneObject::destroy(obj);
 }
 
@@ -137,6 +163,7 @@ void GameManager::ForgetChannel(const SoundHandler& channel) {
   engine::SceneObject* obj = &channel.sceneObject();
   std::erase(m_UsedChannels, obj);
   std::erase(m_SoundLoopChannels, obj);
+  std::erase(m_SpareLoopChannels, obj);
   if (g_MusicSource == &channel) g_MusicSource = nullptr;
 }
 
@@ -193,21 +220,23 @@ void GameManager::ResetSoundTrack() {
 
 void GameManager::DoObstacleSound(std::string_view tag) {
   using A = AudioClipFiles;
-  if (tag == "wooden") PlayClip(A::ROOFTOPFOLDER + A::WOODCRASH);
-  else if (tag == "metal") PlayClip(A::ROOFTOPFOLDER + A::STEELCRASH);
-  else if (tag == "brick") PlayClip(A::ROOFTOPFOLDER + A::BRICKCRASH);
+  if (tag == "wooden") PlayClip(A::Path(A::ROOFTOPFOLDER, A::WOODCRASH));
+  else if (tag == "metal") PlayClip(A::Path(A::ROOFTOPFOLDER, A::STEELCRASH));
+  else if (tag == "brick") PlayClip(A::Path(A::ROOFTOPFOLDER, A::BRICKCRASH));
   else if (tag == "obstaclewithvosk") PlayClip(numbered(A::BOSSHIT, A::NUMBERBOSSHIT));
-  else PlayClip(A::ROOFTOPFOLDER + A::ORGANICCRASH);
+  else PlayClip(A::Path(A::ROOFTOPFOLDER, A::ORGANICCRASH));
 }
 
 void GameManager::DoTokenPickUpSound() {
-  if (GameManager* gm = The()) gm->PlayClip(AudioClipFiles::ROOFTOPFOLDER + AudioClipFiles::COINCOLLECT2);
+  if (GameManager* gm = The())
+    gm->PlayClip(AudioClipFiles::Path(AudioClipFiles::ROOFTOPFOLDER, AudioClipFiles::COINCOLLECT2));
 }
 
 void GameManager::DoStepSound() {
   const Runner* runner = Runner::The();
   if (runner && (runner->IsInJumpState() || runner->IsInSlideState())) return;
-  PlayClip(numbered(AudioClipFiles::ROOFTOPFOLDER + AudioClipFiles::FOOTSTEP, AudioClipFiles::NUMBEROFFOOTSTEPS));
+  PlayClip(numbered(AudioClipFiles::Path(AudioClipFiles::ROOFTOPFOLDER, AudioClipFiles::FOOTSTEP),
+                    AudioClipFiles::NUMBEROFFOOTSTEPS));
 }
 
 }  // namespace game

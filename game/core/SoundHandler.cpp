@@ -46,7 +46,8 @@ float SoundHandler::PlayClip(const std::string& clipname, bool loop) {
     src->stop();
     makeNonSpatial(*src);
   }
-  std::shared_ptr<engine::AudioClip> c = ResourcesMonitor::Load<engine::AudioClip>("Audio/" + clipname);
+  std::shared_ptr<engine::AudioClip> c =
+      ResourcesMonitor::Load<engine::AudioClip>(m_resourcePath.assign("Audio/").append(clipname));
   if (!c || !src) {
     engine::Log::warning("the clip " + clipname + " was not found in the Resource folder");
     if (GameManager* gm = GameManager::The()) gm->StopClip(this);
@@ -63,7 +64,8 @@ float SoundHandler::PlayMusic(const std::string& trackname) {
   engine::AudioSource* src = Source();
   if (src) makeNonSpatial(*src);
   m_musictrack = trackname;
-  std::shared_ptr<engine::AudioClip> c = ResourcesMonitor::Load<engine::AudioClip>("Audio/Music/" + trackname);
+  std::shared_ptr<engine::AudioClip> c =
+      ResourcesMonitor::Load<engine::AudioClip>(m_resourcePath.assign("Audio/Music/").append(trackname));
   if (!c || !src) {
     engine::Log::warning("the Music track " + trackname + " was not found in the Resource folder");
     if (src) src->setClip(nullptr);  // the channel is left without a clip

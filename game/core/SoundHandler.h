@@ -41,6 +41,8 @@ class SoundHandler : public engine::Cloneable<SoundHandler> {
   bool b_BGMusic = false;
   std::string m_soundclippath;
   std::string m_musictrack;
+  // The resource path of the clip being loaded, kept so that playing a clip allocates nothing.
+  std::string m_resourcePath;
   float starttime = 0.0f;
 
   // The name of the delayed stop of a one-shot.

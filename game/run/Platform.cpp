@@ -100,7 +100,14 @@ void Platform::ResetPlatform() {
 
 // A copy is made once and placed many times: it holds room for all of its scenery from the
 // start, so that a placement that spawns more of it than the ones before allocates nothing.
-void Platform::onCreate() { m_SceneryInstancedList.reserve(m_SceneryToInstanceList.size()); }
+// Room up front for what a piece places, so that placing and recycling allocate nothing.
+void Platform::onCreate() {
+  constexpr size_t kPlacedRoom = 32;
+  m_SceneryInstancedList.reserve(m_SceneryToInstanceList.size());
+  m_ObstacleInstancedList.reserve(kPlacedRoom);
+  m_AddonsInstancedList.reserve(kPlacedRoom);
+  m_TokenGroupsInstancedList.reserve(kPlacedRoom);
+}
 
 void Platform::onDestroy() { ClearPowerUpFlag(); }
 

@@ -47,7 +47,7 @@ void RunnerEffects::Subscribe(Runner& r, bool on) {
 void RunnerEffects::CollectInvincibilityListener(Runner& r) {
   r.m_invincibilityOn = true;
   r.m_powerupCooldown = false;
-  PlayLoop(A::POWERUPFOLDER + A::INVINCIBLE);
+  PlayLoop(A::Path(A::POWERUPFOLDER, A::INVINCIBLE));
   Show(r.m_ForceFieldEffects, true);
 }
 
@@ -59,29 +59,29 @@ void RunnerEffects::InvincibilityCooldownListener(Runner& r) {
 void RunnerEffects::InvincibilityOffListener(Runner& r) {
   r.m_invincibilityOn = false;
   r.m_powerupCooldown = false;
-  StopLoop(A::POWERUPFOLDER + A::INVINCIBLE);
+  StopLoop(A::Path(A::POWERUPFOLDER, A::INVINCIBLE));
   Show(r.m_ForceFieldEffects, false);
 }
 
 void RunnerEffects::CollectScoreMultiplierListener(Runner& r) {
-  PlayLoop(A::POWERUPFOLDER + A::SCOREMULTIPLIER);
+  PlayLoop(A::Path(A::POWERUPFOLDER, A::SCOREMULTIPLIER));
   Show(r.m_MultiplierEffects, true);
 }
 
 void RunnerEffects::ScoreMultiplierOffListener(Runner& r) {
-  StopLoop(A::POWERUPFOLDER + A::SCOREMULTIPLIER);
+  StopLoop(A::Path(A::POWERUPFOLDER, A::SCOREMULTIPLIER));
   Show(r.m_MultiplierEffects, false);
 }
 
 void RunnerEffects::PowerUpMagnetOnListener(Runner& r) {
   r.m_isMagnetOn = true;
-  PlayLoop(A::POWERUPFOLDER + A::MAGNET);
+  PlayLoop(A::Path(A::POWERUPFOLDER, A::MAGNET));
   Show(r.m_MagnetEffects, true);
 }
 
 void RunnerEffects::PowerUpMagnetOffListener(Runner& r) {
   r.m_isMagnetOn = false;
-  StopLoop(A::POWERUPFOLDER + A::MAGNET);
+  StopLoop(A::Path(A::POWERUPFOLDER, A::MAGNET));
   Show(r.m_MagnetEffects, false);
   Token::EndMagneticTokenState();
 }

@@ -37,7 +37,7 @@ void ChangeCam(Cam c) {
 }
 
 void StopAmbient() {
-  if (GameManager* gm = GameManager::The()) gm->StopClipLoop(A::HANGGLIDERFOLDER + A::GLIDERAMBIENT);
+  if (GameManager* gm = GameManager::The()) gm->StopClipLoop(A::Path(A::HANGGLIDERFOLDER, A::GLIDERAMBIENT));
 }
 
 engine::Animation* Glider(Runner& r) {
@@ -67,8 +67,8 @@ void RunnerGlide::LaunchZorvinListener(Runner& r) {
   r.m_HangGlideHeight = r.m_HangGlideLaunchHeight + kLaunchClimb;
   r.m_HangGlideState = HG::StartedJumpBeforeLaunch;
   if (!r.m_IsJumping) RunnerJumps::Jump(r);
-  RunnerClips::Sound(A::HANGGLIDERFOLDER + A::GLIDERLIFT);
-  if (GameManager* gm = GameManager::The()) gm->PlayLoopClip(A::HANGGLIDERFOLDER + A::GLIDERAMBIENT);
+  RunnerClips::Sound(A::Path(A::HANGGLIDERFOLDER, A::GLIDERLIFT));
+  if (GameManager* gm = GameManager::The()) gm->PlayLoopClip(A::Path(A::HANGGLIDERFOLDER, A::GLIDERAMBIENT));
 }
 
 void RunnerGlide::Launch(Runner& r) {

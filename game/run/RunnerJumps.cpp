@@ -72,7 +72,7 @@ void RunnerJumps::Jump(Runner& r) {
   r.m_JumpStartPos = r.transform().position();
   r.m_JumpStartTime = engine::Time::time();
   RunnerClips::StartAnimJump(r);
-  RunnerClips::Sound(A::ROOFTOPFOLDER + A::JUMPSOUND);
+  RunnerClips::Sound(A::Path(A::ROOFTOPFOLDER, A::JUMPSOUND));
 }
 
 void RunnerJumps::Slide(Runner& r) {
@@ -80,7 +80,7 @@ void RunnerJumps::Slide(Runner& r) {
   r.m_JumpVelocity = -r.m_JumpAcceleration;
   if (r.m_HangGlideState == HG::None) {
     RunnerClips::StartAnimSliding(r);
-    RunnerClips::Sound(A::ROOFTOPFOLDER + A::ROLL);
+    RunnerClips::Sound(A::Path(A::ROOFTOPFOLDER, A::ROLL));
     r.m_IsSliding = true;
     r.m_SlidePositionStart = r.transform().position();
     PlayerData::RoundPlayerSlides(PlayerData::RoundPlayerSlides() + 1);
@@ -190,8 +190,8 @@ void RunnerJumps::FinishInAir(Runner& r) {
   r.m_IsInAir = false;
   if (r.m_IsSliding) return;
   if (r.m_HangGlideState == HG::None) {
-    RunnerClips::Sound(A::ROOFTOPFOLDER + A::GROUNDHIT +
-                       std::to_string(engine::Random::range(1, A::NUMBEROFGROUNDHITCLIPS + 1)));
+    RunnerClips::Sound(
+        A::Numbered(A::Path(A::ROOFTOPFOLDER, A::GROUNDHIT), engine::Random::range(1, A::NUMBEROFGROUNDHITCLIPS + 1)));
   }
   RunnerClips::EndAnimJump(r);
 }

@@ -65,7 +65,7 @@ void RunnerLanes::ChangeLaneRight(Runner& r) { ChangeLane(r, +1); }
 
 void RunnerLanes::ChangeLane(Runner& r, int dir) {
   if (!r.m_WaypointCur || r.m_HasSwipedForHardTurn) {
-    RunnerClips::Sound(A::ROOFTOPFOLDER + A::NOSWIPE);
+    RunnerClips::Sound(A::Path(A::ROOFTOPFOLDER, A::NOSWIPE));
     return;
   }
   if (IsWaitingForHardTurnSwipe(r)) {
@@ -75,7 +75,7 @@ void RunnerLanes::ChangeLane(Runner& r, int dir) {
   const Lane edge = dir < 0 ? Lane::Left : Lane::Right;
   const bool gliding = r.m_HangGlideState != HG::None;
   if (r.m_LaneDesired == edge) {
-    RunnerClips::Sound(A::ROOFTOPFOLDER + A::NOSWIPE);
+    RunnerClips::Sound(A::Path(A::ROOFTOPFOLDER, A::NOSWIPE));
     if (!r.IsFlyingAllowingLaneChangeAnims()) return;
     if (gliding) RunnerClips::StartAnimHGBank(r, dir);
     else RunnerClips::StartAnimSideBounce(r, dir);
@@ -86,16 +86,16 @@ void RunnerLanes::ChangeLane(Runner& r, int dir) {
     RunnerClips::StartAnimSideBounce(r, dir);
     return;
   }
-  std::string clip = A::ROOFTOPFOLDER + (dir < 0 ? A::SWIPELEFT : A::SWIPERIGHT);
+  const std::string* clip = &A::Path(A::ROOFTOPFOLDER, dir < 0 ? A::SWIPELEFT : A::SWIPERIGHT);
   if (r.IsFlyingAllowingLaneChangeAnims()) {
     if (gliding) {
-      clip = A::HANGGLIDERFOLDER + (dir < 0 ? A::GLIDERLEFT : A::GLIDERRIGHT);
+      clip = &A::Path(A::HANGGLIDERFOLDER, dir < 0 ? A::GLIDERLEFT : A::GLIDERRIGHT);
       RunnerClips::StartAnimHGBank(r, dir);
     } else if (!r.m_IsJumping) {
       RunnerClips::StartAnimSideHop(r, dir);
     }
   }
-  RunnerClips::Sound(clip);
+  RunnerClips::Sound(*clip);
   r.m_LaneChangeDir = static_cast<float>(dir);
   r.m_LaneDesired = Step(r.m_LaneDesired, dir);
   r.m_LaneChangeDist = CalcLaneChangeDist(r);

@@ -102,8 +102,8 @@ void RunnerRides::PowerUpFeatherOnListener(Runner& r) {
     a->rewind("EagleLoop");
     a->playQueued("EagleLoop");
   }
-  RunnerClips::Sound(A::POWERUPFOLDER + A::EAGLE);
-  PlayLoop(A::POWERUPFOLDER + A::EAGLELOOP);
+  RunnerClips::Sound(A::Path(A::POWERUPFOLDER, A::EAGLE));
+  PlayLoop(A::Path(A::POWERUPFOLDER, A::EAGLELOOP));
 }
 
 void RunnerRides::PowerUpFeatherOffListener(Runner& r) {
@@ -112,7 +112,7 @@ void RunnerRides::PowerUpFeatherOffListener(Runner& r) {
   SetEagleTrackPermissions(true);
   Show(r.m_Eagle, false);
   ChangeCam(Cam::BackCam);
-  StopLoop(A::POWERUPFOLDER + A::EAGLELOOP);
+  StopLoop(A::Path(A::POWERUPFOLDER, A::EAGLELOOP));
 }
 
 int RunnerRides::CalcPlatformCountWithEagle(const Runner& r) {
@@ -212,7 +212,7 @@ void RunnerRides::ResetEagleState(Runner& r) {
   }
   SetEagleTrackPermissions(true);
   Show(r.m_Eagle, false);
-  StopLoop(A::POWERUPFOLDER + A::EAGLELOOP);
+  StopLoop(A::Path(A::POWERUPFOLDER, A::EAGLELOOP));
 }
 
 void RunnerRides::CrossfadeAnimHelicopter(Runner& r, float duration) {

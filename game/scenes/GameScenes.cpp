@@ -131,16 +131,14 @@ void GameScenes::buildTemplates() {
 void GameScenes::connectToolkit() {
   // The toolkit's touch collection reads the input facade; its button sounds are effects.
   UIPlatform::Sources& src = UIPlatform::sources();
-  src.touches = [] {
-    std::vector<UITouch> out;
+  src.touches = [](std::vector<UITouch>& out) {
+    out.clear();
     const int n = GameInput::touchCount();
-    out.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
       const GameInput::Touch t = GameInput::GetTouch(i);
       out.push_back(UITouch{t.fingerId, t.position, t.rawPosition, t.deltaPosition, t.deltaTime,
                             static_cast<UITouchPhase>(static_cast<int>(t.phase))});
     }
-    return out;
   };
   src.playSound = [](const std::string& clip) {
     if (GameManager* gm = GameManager::The()) gm->PlayClip(clip);

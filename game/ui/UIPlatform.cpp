@@ -43,8 +43,8 @@ UITouchPhase phaseOf(GameInput::TouchPhase p) {
 }
 
 // The frame's touches from the game's input facade.
-std::vector<UITouch> facadeTouches() {
-  std::vector<UITouch> out;
+void facadeTouches(std::vector<UITouch>& out) {
+  out.clear();
   for (const GameInput::Touch& t : GameInput::touches()) {
     UITouch u;
     u.fingerId = t.fingerId;
@@ -55,7 +55,6 @@ std::vector<UITouch> facadeTouches() {
     u.phase = phaseOf(t.phase);
     out.push_back(u);
   }
-  return out;
 }
 
 void State::install() {
@@ -118,7 +117,9 @@ void UIPlatform::useFixedScreen(int width, int height, engine::Rect safe, float 
 
 void UIPlatform::setTouches(std::vector<UITouch> touches) {
   state().touches = std::move(touches);
-  state().sources.touches = [] { return state().touches; };
+  state().sources.touches = [](std::vector<UITouch>& out) {
+    out.assign(state().touches.begin(), state().touches.end());
+  };
 }
 
 int UIPlatform::pixelWidth() { return sources().pixelWidth ? sources().pixelWidth() : 0; }
@@ -129,7 +130,15 @@ int UIPlatform::nativeDisplayWidth() { return sources().nativeDisplayWidth ? sou
 void UIPlatform::setResolution(int w, int h, bool fsw) {
   if (sources().setResolution) sources().setResolution(w, h, fsw);
 }
-std::vector<UITouch> UIPlatform::touches() { return sources().touches ? sources().touches() : std::vector<UITouch>{}; }
+std::vector<UITouch> UIPlatform::touches() {
+  std::vector<UITouch> out;
+  touches(out);
+  return out;
+}
+void UIPlatform::touches(std::vector<UITouch>& out) {
+  if (sources().touches) sources().touches(out);
+  else out.clear();
+}
 std::optional<UITexture> UIPlatform::loadTexture(std::string_view name) {
   return sources().loadTexture ? sources().loadTexture(name) : std::nullopt;
 }

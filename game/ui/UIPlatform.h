@@ -33,8 +33,9 @@ class UIPlatform {
     std::function<float()> dpi;
     std::function<int()> nativeDisplayWidth;
     std::function<void(int, int, bool)> setResolution;
-    // The touches of the current frame, device pixels.
-    std::function<std::vector<UITouch>()> touches;
+    // Replaces the list's contents with the touches of the current frame, device pixels
+    // (the caller keeps the list, so that a frame's touches need no allocation).
+    std::function<void(std::vector<UITouch>&)> touches;
     std::function<std::optional<UITexture>(std::string_view)> loadTexture;
     // Told of every UI sound (tests listen here; the root plays it on its audio source).
     std::function<void(const std::string&)> playSound;
@@ -47,6 +48,7 @@ class UIPlatform {
   static int nativeDisplayWidth();
   static void setResolution(int width, int height, bool fullScreenWindow);
   static std::vector<UITouch> touches();
+  static void touches(std::vector<UITouch>& out);
   static std::optional<UITexture> loadTexture(std::string_view name);
   static void playSound(const std::string& clip);
 

@@ -103,8 +103,8 @@ void UIToolkit::onUpdate() { dispatchTouches(); }
 
 void UIToolkit::dispatchTouches() {
   if (useOutsideTouchControl) return;
-  const std::vector<UITouch> touches = UIPlatform::touches();
-  for (const UITouch& touch : touches) {
+  UIPlatform::touches(_frameTouches);
+  for (const UITouch& touch : _frameTouches) {
     try {
       lookAtTouch(touch);
     } catch (const std::exception& e) {

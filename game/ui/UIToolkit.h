@@ -47,6 +47,8 @@ class UIToolkit : public engine::Cloneable<UIToolkit, UISpriteManager> {
 
  private:
   static std::vector<UIToolkit*>& all();
+  // The frame's touches, kept from frame to frame so that a frame of touches allocates nothing.
+  std::vector<UITouch> _frameTouches;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "tests/scenes/SheetLabel.h"
 #include "tests/scenes/WindowSession.h"
 #include "tests/scenes/XvfbServer.h"
 
@@ -93,14 +94,6 @@ size_t renderCell(const Cell& c, Camera& cam, RenderTexture& rt, SceneObject& st
   return model->triangleCount();
 }
 
-void label(cairo_t* cr, const std::string& s, double x, double y, double size, double grey) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
-  cairo_set_source_rgb(cr, grey, grey, grey);
-  cairo_move_to(cr, x, y);
-  cairo_show_text(cr, s.c_str());
-}
-
 bool drawSheet(const std::string& family, const std::vector<Cell>& cells, Camera& cam, RenderTexture& rt,
                SceneObject& stage, const fs::path& file) {
   const int cols = std::min<int>(kCols, static_cast<int>(cells.size()));
@@ -110,8 +103,8 @@ bool drawSheet(const std::string& family, const std::vector<Cell>& cells, Camera
   cairo_t* cr = cairo_create(sheet);
   cairo_set_source_rgb(cr, 0.16f, 0.18f, 0.24f);
   cairo_paint(cr);
-  label(cr, "Models/" + family + "  (" + std::to_string(cells.size()) + ", drawn by the game's renderer)", 16, 36,
-        22, 1.0);
+  rrtest::SheetLabel(cr, "Models/" + family + "  (" + std::to_string(cells.size()) + ", drawn by the game's renderer)",
+                     16, 36, 22, 1.0);
   cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kCell, kCell);
   for (size_t i = 0; i < cells.size(); ++i) {
     const size_t tris = renderCell(cells[i], cam, rt, stage);
@@ -131,8 +124,8 @@ bool drawSheet(const std::string& family, const std::vector<Cell>& cells, Camera
     const double y = kTitle + static_cast<double>((i / kCols) * (kCell + kLabel));
     cairo_set_source_surface(cr, img, x, y);
     cairo_paint(cr);
-    label(cr, cells[i].label, x + 8, y + kCell + 18, 15, 1.0);
-    label(cr, std::to_string(tris) + " triangles", x + 8, y + kCell + 36, 12, 0.7);
+    rrtest::SheetLabel(cr, cells[i].label, x + 8, y + kCell + 18, 15, 1.0);
+    rrtest::SheetLabel(cr, std::to_string(tris) + " triangles", x + 8, y + kCell + 36, 12, 0.7);
   }
   cairo_surface_destroy(img);
   cairo_destroy(cr);

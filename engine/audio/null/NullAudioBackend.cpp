@@ -6,42 +6,73 @@
 
 namespace engine {
 
-NullAudioBackend::NullAudioBackend(int channels) : channels_(static_cast<size_t>(std::max(1, channels))) {}
+NullAudioBackend::NullAudioBackend(int channels) : channels_(static_cast<size_t>(std::max(1, channels))) {
+  calls_.reserve(kRecordedCalls);
+}
+
+std::vector<NullAudioBackend::Call> NullAudioBackend::calls() const {
+  std::vector<Call> out;
+  out.reserve(calls_.size());
+  for (size_t i = 0; i < calls_.size(); ++i) out.push_back(calls_[(nextCall_ + i) % calls_.size()]);
+  return out;
+}
+
+void NullAudioBackend::clearCalls() {
+  calls_.clear();
+  nextCall_ = 0;
+}
+
+void NullAudioBackend::record(Op op, std::string_view clip, int channel, float value, bool loop) {
+  if (calls_.size() < kRecordedCalls) {
+    Call& c = calls_.emplace_back(Call{op, {}, channel, value, loop});
+    c.clip.reserve(64);  // room for most clip names once the ring is overwritten in place
+    c.clip.assign(clip);
+    return;
+  }
+  // Full: the oldest entry is overwritten in place, its string's storage reused.
+  Call& c = calls_[nextCall_];
+  nextCall_ = (nextCall_ + 1) % calls_.size();
+  c.op = op;
+  c.clip.assign(clip);
+  c.channel = channel;
+  c.value = value;
+  c.loop = loop;
+}
 
 int NullAudioBackend::play(AudioClip& clip, bool loop, float volume) {
   for (size_t i = 0; i < channels_.size(); ++i) {
     Channel& c = channels_[i];
     if (c.busy) continue;
     c = Channel{true, false, loop, clip.length(), clip.length(), volume};
-    calls_.push_back({Op::Play, clip.name(), static_cast<int>(i), volume, loop});
+    record(Op::Play, clip.name(), static_cast<int>(i), volume, loop);
     return static_cast<int>(i);
   }
-  calls_.push_back({Op::Play, clip.name(), -1, volume, loop});
+  record(Op::Play, clip.name(), -1, volume, loop);
   return -1;
 }
 
 void NullAudioBackend::stop(int ch) {
   if (ch < 0 || ch >= channelCount()) return;
   channels_[static_cast<size_t>(ch)].busy = false;
-  calls_.push_back({Op::Stop, "", ch, 0.0f, false});
+  record(Op::Stop, "", ch, 0.0f, false);
 }
 
 void NullAudioBackend::pause(int ch) {
   if (ch < 0 || ch >= channelCount()) return;
   channels_[static_cast<size_t>(ch)].paused = true;
-  calls_.push_back({Op::Pause, "", ch, 0.0f, false});
+  record(Op::Pause, "", ch, 0.0f, false);
 }
 
 void NullAudioBackend::resume(int ch) {
   if (ch < 0 || ch >= channelCount()) return;
   channels_[static_cast<size_t>(ch)].paused = false;
-  calls_.push_back({Op::Resume, "", ch, 0.0f, false});
+  record(Op::Resume, "", ch, 0.0f, false);
 }
 
 void NullAudioBackend::setVolume(int ch, float v) {
   if (ch < 0 || ch >= channelCount()) return;
   channels_[static_cast<size_t>(ch)].volume = v;
-  calls_.push_back({Op::Volume, "", ch, v, false});
+  record(Op::Volume, "", ch, v, false);
 }
 
 bool NullAudioBackend::isPlaying(int ch) const {
@@ -69,12 +100,12 @@ bool NullAudioBackend::playMusic(AudioClip& clip, bool loop, float fadeIn, float
   musicVolume_ = volume;
   fade_ = fadeIn > 0 ? 0.0f : 1.0f;
   fadeRate_ = fadeIn > 0 ? 1.0f / fadeIn : 0.0f;
-  calls_.push_back({Op::PlayMusic, clip.name(), -1, fadeIn, loop});
+  record(Op::PlayMusic, clip.name(), -1, fadeIn, loop);
   return true;
 }
 
 void NullAudioBackend::stopMusic(float fadeOut) {
-  calls_.push_back({Op::StopMusic, "", -1, fadeOut, false});
+  record(Op::StopMusic, "", -1, fadeOut, false);
   if (!musicOn_) return;
   if (fadeOut <= 0) {
     musicOn_ = false;
@@ -85,7 +116,7 @@ void NullAudioBackend::stopMusic(float fadeOut) {
 
 void NullAudioBackend::setMusicVolume(float v) {
   musicVolume_ = v;
-  calls_.push_back({Op::MusicVolume, "", -1, v, false});
+  record(Op::MusicVolume, "", -1, v, false);
 }
 
 bool NullAudioBackend::isMusicPlaying() const { return musicOn_; }

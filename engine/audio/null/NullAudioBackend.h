@@ -1,13 +1,14 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
 
-// Plays nothing; records every call, and lets each sound run for its clip's length (in real
-// frame time), so isPlaying and the channel pool behave as with a device.
+// Plays nothing; records the latest calls, and lets each sound run for its clip's length (in
+// real frame time), so isPlaying and the channel pool behave as with a device.
 class NullAudioBackend final : public AudioBackend {
  public:
   enum class Op { Play, Stop, Pause, Resume, Volume, PlayMusic, StopMusic, MusicVolume };
@@ -37,8 +38,11 @@ class NullAudioBackend final : public AudioBackend {
   void pauseAll(bool paused) override { allPaused_ = paused; }
   void update(float realDelta) override;
 
-  const std::vector<Call>& calls() const { return calls_; }
-  void clearCalls() { calls_.clear(); }
+  // The most recent calls (up to kRecordedCalls), oldest first. The record stays that size in
+  // a long headless run and, once full, is overwritten in place without allocating.
+  static constexpr size_t kRecordedCalls = 64;
+  std::vector<Call> calls() const;
+  void clearCalls();
   float channelVolume(int channel) const;
   // The music's current volume including its fade.
   float musicLevel() const;
@@ -53,7 +57,9 @@ class NullAudioBackend final : public AudioBackend {
     float volume = 1.0f;
   };
   std::vector<Channel> channels_;
-  std::vector<Call> calls_;
+  void record(Op op, std::string_view clip, int channel, float value, bool loop);
+  std::vector<Call> calls_;  // a ring once full: nextCall_ is the oldest
+  size_t nextCall_ = 0;
   bool musicOn_ = false;
   bool musicLoop_ = false;
   float musicLeft_ = 0.0f, musicLength_ = 0.0f;

@@ -6,10 +6,41 @@
 
 namespace engine {
 
+namespace {
+
+// Room for the names a record holds, so that overwriting an entry seldom has to grow them.
+constexpr size_t kNameRoom = 48;
+
+void reserveNames(NullRenderBackend::DrawRecord& r) {
+  r.camera.reserve(kNameRoom);
+  r.object.reserve(kNameRoom);
+}
+void reserveNames(NullRenderBackend::OverlayRecord& r) { r.texture.reserve(kNameRoom); }
+void reserveNames(std::string& s) { s.reserve(kNameRoom); }
+
+// The next entry of a record kept across frames: an old one to overwrite, or a new one.
+template <class T>
+T& nextEntry(std::vector<T>& entries, size_t& used) {
+  if (used == entries.size()) reserveNames(entries.emplace_back());
+  return entries[used++];
+}
+
+void assignName(std::string& to, const SceneObject* object) {
+  if (object) to.assign(object->name());
+  else to.clear();
+}
+
+}  // namespace
+
+NullRenderBackend::NullRenderBackend() {
+  // Records for a busy frame up front: a steady frame then only overwrites them.
+  constexpr size_t kDrawRoom = 1024;
+  draws_.resize(kDrawRoom);
+  for (DrawRecord& r : draws_) reserveNames(r);
+}
+
 void NullRenderBackend::beginFrame(int w, int h, const Rect& screen, const Color& clearColor) {
-  draws_.clear();
-  overlays_.clear();
-  cameras_.clear();
+  drawCount_ = overlayCount_ = cameraCount_ = 0;
   width_ = w;
   height_ = h;
   screen_ = screen;
@@ -18,24 +49,27 @@ void NullRenderBackend::beginFrame(int w, int h, const Rect& screen, const Color
 }
 
 void NullRenderBackend::beginCamera(const CameraPass& pass) {
-  currentCamera_ = pass.camera ? pass.camera->sceneObject().name() : std::string();
-  cameras_.push_back(currentCamera_);
+  assignName(currentCamera_, pass.camera ? &pass.camera->sceneObject() : nullptr);
+  nextEntry(cameras_, cameraCount_).assign(currentCamera_);
 }
 
 void NullRenderBackend::draw(const DrawItem& item) {
-  DrawRecord r;
-  r.camera = currentCamera_;
-  r.object = item.object ? item.object->name() : std::string();
+  DrawRecord& r = nextEntry(draws_, drawCount_);
+  r.camera.assign(currentCamera_);
+  assignName(r.object, item.object);
   r.layer = item.object ? item.object->layer() : 0;
   r.mesh = item.mesh;
   r.material = item.material;
   r.submesh = item.submesh;
   r.indexCount = item.mesh ? item.mesh->triangles(item.submesh).size() : 0;
-  draws_.push_back(std::move(r));
 }
 
 void NullRenderBackend::drawOverlay(const Texture& texture, const Rect& pixelRect, const Rect& uv, const Color& tint) {
-  overlays_.push_back({texture.name(), pixelRect, uv, tint});
+  OverlayRecord& r = nextEntry(overlays_, overlayCount_);
+  r.texture.assign(texture.name());
+  r.pixelRect = pixelRect;
+  r.uv = uv;
+  r.tint = tint;
 }
 
 bool NullRenderBackend::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

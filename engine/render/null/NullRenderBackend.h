@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 namespace engine {
 
 // Draws nothing; records what a frame would have drawn, for headless tests. The record holds
-// the last frame (cleared by beginFrame) plus every on-demand camera render since then.
+// the last frame (cleared by beginFrame) plus every on-demand camera render since then. Its
+// entries are overwritten in place from frame to frame, so a steady headless frame reuses
+// their strings and allocates nothing; a view it hands out lasts until the next frame.
 class NullRenderBackend final : public RenderBackend {
  public:
   struct DrawRecord {
@@ -26,6 +29,7 @@ class NullRenderBackend final : public RenderBackend {
     Color tint;
   };
 
+  NullRenderBackend();
   const char* name() const override { return "null"; }
   void beginFrame(int w, int h, const Rect& screen, const Color& clearColor) override;
   void beginCamera(const CameraPass& pass) override;
@@ -34,10 +38,10 @@ class NullRenderBackend final : public RenderBackend {
   void drawOverlay(const Texture& texture, const Rect& pixelRect, const Rect& uv, const Color& tint) override;
   bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
-  const std::vector<DrawRecord>& draws() const { return draws_; }
-  const std::vector<OverlayRecord>& overlays() const { return overlays_; }
+  std::span<const DrawRecord> draws() const { return {draws_.data(), drawCount_}; }
+  std::span<const OverlayRecord> overlays() const { return {overlays_.data(), overlayCount_}; }
   // Names of the cameras in the order they drew.
-  const std::vector<std::string>& cameraOrder() const { return cameras_; }
+  std::vector<std::string> cameraOrder() const { return {cameras_.begin(), cameras_.begin() + cameraCount_}; }
   int framesBegun() const { return frames_; }
   Rect screenRect() const { return screen_; }
 
@@ -45,6 +49,7 @@ class NullRenderBackend final : public RenderBackend {
   std::vector<DrawRecord> draws_;
   std::vector<OverlayRecord> overlays_;
   std::vector<std::string> cameras_;
+  size_t drawCount_ = 0, overlayCount_ = 0, cameraCount_ = 0;
   std::string currentCamera_;
   int frames_ = 0;
   int width_ = 0, height_ = 0;

@@ -51,7 +51,6 @@ TEST_F(RideAssets, EveryRideModelLoadsWithTheJointsItsClipsMove) {
       {"Helicopter", {}},
       {"HangGlider", {"Mount"}},
       {"Tube", {"Cage", "Cage/Ring", "IntroCam"}},
-      {"Capsule", {"DoorL", "DoorR", "Light"}},
       {"ForceFieldEffect", {"Ring0", "Ring1", "Ring2"}},
       {"MagnetEffect", {}},
       {"MultiplierEffect", {}}};

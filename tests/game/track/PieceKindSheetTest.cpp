@@ -18,6 +18,7 @@
 #include "game/scenes/TrackKit.h"
 #include "game/scenes/TrackScene.h"
 #include "tests/game/track/TrackFixture.h"
+#include "tests/scenes/SheetLabel.h"
 #include "tests/scenes/WindowShotTest.h"
 
 namespace {
@@ -51,14 +52,6 @@ std::vector<Platform*> OnePerKind(const game::TrackKit::Result& kit) {
       if (!slot && start == starts) slot = p;
     }
   return chosen;
-}
-
-void Label(cairo_t* cr, const std::string& text, double x, double y, double size, double grey) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
-  cairo_set_source_rgb(cr, grey, grey, grey);
-  cairo_move_to(cr, x, y);
-  cairo_show_text(cr, text.c_str());
 }
 
 TEST_F(PieceKindSheet, EveryKindOfPieceIsDrawnOnTheContactSheet) {
@@ -109,7 +102,8 @@ TEST_F(PieceKindSheet, EveryKindOfPieceIsDrawnOnTheContactSheet) {
   cairo_t* cr = cairo_create(sheet);
   cairo_set_source_rgb(cr, 0.16, 0.18, 0.24);
   cairo_paint(cr);
-  Label(cr, "Piece kinds (" + std::to_string(shots.size()) + ", drawn by the game's renderer)", 16, 36, 22, 1.0);
+  rrtest::SheetLabel(cr, "Piece kinds (" + std::to_string(shots.size()) + ", drawn by the game's renderer)", 16, 36, 22,
+                     1.0);
   for (size_t i = 0; i < shots.size(); ++i) {
     cairo_surface_t* img = cairo_image_surface_create_from_png(shots[i].file.c_str());
     ASSERT_EQ(cairo_surface_status(img), CAIRO_STATUS_SUCCESS) << shots[i].file;
@@ -122,8 +116,8 @@ TEST_F(PieceKindSheet, EveryKindOfPieceIsDrawnOnTheContactSheet) {
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_surface_destroy(img);
-    Label(cr, shots[i].kind, x + 8, y + ch + 18, 15, 1.0);
-    Label(cr, shots[i].piece, x + 8, y + ch + 36, 12, 0.7);
+    rrtest::SheetLabel(cr, shots[i].kind, x + 8, y + ch + 18, 15, 1.0);
+    rrtest::SheetLabel(cr, shots[i].piece, x + 8, y + ch + 36, 12, 0.7);
   }
   cairo_destroy(cr);
   const auto dir = rrtest::binaryDir() / "assets" / "ContactSheets";
