@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/content/KrellanCruiser.h"
@@ -23,6 +24,7 @@
 #include "game/run/PlatformManager.h"
 #include "game/run/Runner.h"
 #include "game/run/RunnerControls.h"
+#include "game/run/RunnerLanes.h"
 #include "game/run/Waypoint.h"
 
 namespace rrtest {
@@ -44,8 +46,9 @@ constexpr float kJumpLength = 90.0f;
 constexpr float kLongestJumpableGap = 70.0f;
 
 enum class Kind { Jump, Slide, Block };
-// The capsule's radius.
+// The capsule's radius, and the room a way out keeps from a blocker along the way.
 constexpr float kRunnerRadius = 1.5f;
+constexpr float kBlockRoom = 3.0f;
 
 struct Threat {
   const void* id;
@@ -54,6 +57,7 @@ struct Threat {
   float leftX, rightX;    // across, from the runner
   float top;              // above the roof under it
   float rise;             // of the roof under it above the runner's ground (a ramp's climb)
+  bool fall;              // a gap or a drop: deadly only to a runner on the ground
 };
 
 // A jump leaves from the runner's height and keeps to its own arc whatever the roof does, so
@@ -75,9 +79,10 @@ std::array<Vector3, 8> Corners(const engine::Collider& c) {
   std::array<Vector3, 8> out;
   if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
     const Vector3 h = box->size() * 0.5f;
+    const engine::Matrix4x4 toWorld = c.transform().localToWorldMatrix();
     for (int i = 0; i < 8; ++i)
-      out[static_cast<size_t>(i)] = c.transform().transformPoint(
-          box->center() + Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+      out[static_cast<size_t>(i)] =
+          toWorld.multiplyPoint3x4(box->center() + Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
     return out;
   }
   const engine::Bounds b = c.bounds();
@@ -144,7 +149,7 @@ void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
   const Vector3 rt = Flat(r.transform().right());
   Autopilot::ForEachDeadlyVolume([&](game::ObstacleHitTrigger& t, engine::Collider& c) {
     const std::array<Vector3, 8> corners = Corners(c);
-    Threat th{&c, Kind::Block, 0, 0, 0, 0, 0, 0};
+    Threat th{&c, Kind::Block, 0, 0, 0, 0, 0, 0, false};
     Project(corners, p, f, th.nearZ, th.farZ);
     if (th.farZ < -3.0f || th.nearZ > kHorizon) return;
     Project(corners, p, rt, th.leftX, th.rightX);
@@ -158,6 +163,7 @@ void CollectThreats(game::Runner& r, float groundY, std::vector<Threat>& out) {
     th.top = std::max(top, 0.0f);
     th.rise = ground - groundY;
     const bool fall = t.m_RunnerResponse == game::ObstacleHitTrigger::RunnerResponse::Fall;
+    th.fall = fall && top <= 1.0f;
     if (fall && top <= 1.0f) th.kind = (th.farZ - th.nearZ) > kLongestJumpableGap ? Kind::Block : Kind::Jump;
     else if (top < 0.5f) return;  // below the runner's feet and harmless
     else if (bottom > kSlideTop && MeantToSlideUnder(t)) th.kind = Kind::Slide;
@@ -179,6 +185,8 @@ struct Escape {
   int lane;
   bool jump;  // first, then across in the air
   bool fatal = false, risky = false;
+  bool intoGap = false;  // fatal for running into a gap or a drop, which a jump would clear
+  float settledZ = 0.0f;  // where it is over: across, and down again after a jump
 };
 
 struct Course {
@@ -224,6 +232,7 @@ void JudgeOnce(Escape& e, const std::vector<Threat>& threats, const std::array<f
   const float arrive = moveFrom + std::fabs(targetX) / c.sideSpeed;
   const float settled = std::max(arrive, e.jump ? (takeOff + kJumpLength) / c.speed : 0.0f);
   const float until = settled + kRoomAfter / c.speed;
+  e.settledZ = std::max(e.settledZ, c.speed * settled);
   const float sweep = c.speed * kFrame;
   for (int k = 0; k < kMaxFrames; ++k) {
     const float time = static_cast<float>(k) * kFrame;
@@ -232,13 +241,16 @@ void JudgeOnce(Escape& e, const std::vector<Threat>& threats, const std::array<f
     const float x = sign * std::clamp(c.sideSpeed * (time - moveFrom), 0.0f, std::fabs(targetX));
     const float h = e.jump ? JumpHeight(z - takeOff) : 0.0f;
     for (const Threat& th : threats) {
-      if (th.farZ + kRunnerRadius < z - sweep || th.nearZ - kRunnerRadius > z + sweep) continue;
+      // Room to spare around what cannot be cleared: the model is straight, the roof may bend.
+      const float room = kRunnerRadius + (Blocks(th) ? kBlockRoom : 0.0f);
+      if (th.farZ + room < z - sweep || th.nearZ - room > z + sweep) continue;
       if (x + kLaneHalfWidth < th.leftX || x - kLaneHalfWidth > th.rightX) continue;
       const bool eitherWay = !Blocks(th) && Covers(th, laneX[static_cast<size_t>(cur)]) && Covers(th, targetX);
       if (h <= 0.0f) {
         if (eitherWay) continue;
         if (Blocks(th)) {
           e.fatal = true;
+          e.intoGap = th.fall;
           return;
         }
         e.risky = true;
@@ -484,7 +496,7 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
   if (block != t && skip(block->id)) return Move::None;
   Course course;
   course.speed = speed;
-  course.sideSpeed = r.m_SpeedOfLaneChangeDefault;
+  course.sideSpeed = game::RunnerLanes::ChooseLaneChangeSpeed(r);
   course.gestureFrames = settings_.input == Input::Swipes ? 3 : 2;
   course.actsOn = settings_.input == Input::Swipes ? 1 : 0;
   std::optional<Escape> best, risky;
@@ -497,7 +509,7 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
     for (int between = cur + dir; between != lane; between += dir) level = level && laneRise[static_cast<size_t>(between)] <= 2.0f;
     if (!level) continue;
     const Threat* other = nearestIn(lane, kHorizon, true);
-    const float clear = other ? other->nearZ : std::numeric_limits<float>::max();
+    float clear = other ? other->nearZ : std::numeric_limits<float>::max();
     const float rise = laneRise[static_cast<size_t>(lane)];
     if (rise > 2.0f) {
       if (std::abs(lane - cur) == 1 && rise < kJumpPeak - 3.0f && clear > raisedClear) {
@@ -506,11 +518,25 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
       }
       continue;
     }
+    bool intoGap = false;
     for (bool jump : {false, true}) {
-      if (jump && !grounded) continue;
+      // Jumping first is for a way across that runs into a gap or a drop.
+      if (jump && (!intoGap || !grounded || r.m_HangGlideState != game::Runner::HangGlideStates::None)) continue;
       Escape e{lane, jump};
       Judge(e, threats, laneX, cur, course);
+      if (settings_.trace) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "\n         way to %d%s: %s", e.lane, jump ? " jumping" : "",
+                      e.fatal ? "fatal" : e.risky ? "risky" : "clear");
+        frameNote_ += buf;
+      }
+      intoGap = e.fatal && e.intoGap;
       if (e.fatal) continue;
+      // The lane's first blocker past the way out (a way jumping first flies over what it passes).
+      clear = std::numeric_limits<float>::max();
+      for (const Threat& th : threats)
+        if (Blocks(th) && th.farZ > e.settledZ && th.nearZ < kHorizon && Covers(th, laneX[static_cast<size_t>(lane)]))
+          clear = std::min(clear, th.nearZ);
       const bool fewerMoves = best && !jump && best->jump;
       if (!e.risky && (clear > bestClear || (best && clear == bestClear && fewerMoves))) {
         bestClear = clear;
