@@ -128,7 +128,9 @@ void BM_GameplayView(benchmark::State& state) {
   camera.setFarClipPlane(1400);
   camera.setClearFlags(engine::ClearFlags::Sky);
   engine::SceneObject& runner = engine::SceneObject::create("Runner");
-  runner.addComponent<game::Runner>();
+  // The track streams around the runner; only the stand-in moves it (the runner's own step,
+  // which would also move it and shift the world back to zero, stays off).
+  runner.addComponent<game::Runner>().setEnabled(false);
   Walker& walker = runner.addComponent<Walker>();
   walker.camera = &cam.transform();
   engine::World& world = engine::World::get();

@@ -60,6 +60,9 @@ class Platform : public engine::Cloneable<Platform> {
   static const char* TypeName(PlatformType type);
 
   bool IsBossPlatform() const;
+  // The boss piece to follow this one: the link of the cruiser's deck while it fights, any
+  // link while the balloon boss flies, else this piece again.
+  Platform* ChooseBossPlatform();
   // Run on every copy the streamer takes from the pool.
   void ResetPlatform();
 
@@ -208,7 +211,6 @@ class Platform : public engine::Cloneable<Platform> {
   void RefreshSequenceBucketList();
   void RefreshWeights();
   void RefreshSequenceWeights();
-  Platform* ChooseBossPlatform();
   static void AddToIgnoreMeList(const Platform* p, int32_t count);
   static void RemoveFromIgnoreMeList(const Platform* p);
   using ObstacleSpecs = ObstacleSelector::ObstacleSequence::ObstacleTuple::ObstacleSpecs;

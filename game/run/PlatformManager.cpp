@@ -133,6 +133,7 @@ void PlatformManager::onUpdate() {
   if (!GameManager::The() || !GameManager::IsInGamePlay()) return;
   Runner* runner = Runner::The();
   if (!runner) return;
+  FollowCruiserDeck();
   Node* oldest = m_PlatformList.First();
   if (!oldest) return;
   const engine::Vector3 r = runner->transform().localPosition();

@@ -154,6 +154,10 @@ class PlatformManager : public engine::Cloneable<PlatformManager> {
   void OpenFork(Platform& piece, const PlatformPath& path);
   void PushOnSide(bool left);
   void PopFork(std::vector<Node*>& forkList);
+  // The cruiser's deck changed: the boss pieces beyond the next one are dealt again from it.
+  void FollowCruiserDeck();
+  void RedealBossPiecesAhead();
+  static void MoveAddOns(Platform& from, Platform& to);
   Platform* InstantiatePrefab(Platform& tmpl);
   Platform* InstantiateMiniGameStartPrefab();
   Platform* InstantiateRandomPrefab(Platform& source, bool shouldDecContinuations);
@@ -165,6 +169,8 @@ class PlatformManager : public engine::Cloneable<PlatformManager> {
   static engine::Quaternion WithoutRoll(const engine::Quaternion& q);
   // The colliders of a piece moved by a re-centring, gathered without allocating again.
   std::vector<engine::Collider*> m_ShiftedColliders;
+  // The cruiser's deck the boss pieces ahead were last dealt from; -1 while no fight is on.
+  int32_t m_DealtCruiserDeck = -1;
 };
 
 }  // namespace game

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/LaunchOptions.h"
 #include "engine/app/PlatformDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/scenes/WindowSession.h"
 #include "tests/support/WorldTest.h"
 
@@ -19,11 +24,27 @@
 namespace rrtest {
 
 // A fixture for tests that picture the game: one window on a private X server for the whole
-// suite, frames drawn through it, and pictures written under <build>/<folder>/. A test's SetUp
-// skips when `skip_` is not empty (no Xvfb). `Base` is the world fixture it builds on.
+// suite, frames drawn through it, and pictures written under <build>/<folder>/. `Base` is the
+// world fixture it builds on. Its SetUp skips the test where no window or no GL renderer can be
+// had; a test's own SetUp calls it first and returns when IsSkipped().
 template <class Base>
 class WindowShotFixture : public Base {
  protected:
+  void SetUp() override {
+    Base::SetUp();
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+  }
+  // The gameplay scene as the game builds it, from the game's resources, frames unpaced, after
+  // its first frame.
+  void loadGameplayScene() {
+    this->useGameResources();
+    engine::Time::setTargetFrameRate(-1);
+    game::GameScenes::registerAll(engine::LaunchOptions{});
+    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
+    frames(1);
+  }
+
   static void SetUpTestSuite() {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();  // the GL driver keeps allocations to the end of the process; not leaks of ours

@@ -23,17 +23,8 @@
 #include "game/screens/front/GlobalGUIManager.h"
 #include "game/screens/run/PopUpGUIManager.h"
 #include "tests/game/core/FlowFixture.h"
-#include "tests/scenes/WindowSession.h"
+#include "tests/scenes/WindowShotTest.h"
 #include "tests/support/ElementProbe.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define RR_LSAN_DISABLE() __lsan_disable()
-#define RR_LSAN_ENABLE() __lsan_enable()
-#else
-#define RR_LSAN_DISABLE()
-#define RR_LSAN_ENABLE()
-#endif
 
 namespace {
 
@@ -44,23 +35,12 @@ struct Shot {
   const char* language;
 };
 
-class FrontScreenshots : public rrtest::FlowTest, public ::testing::WithParamInterface<Shot> {
+class FrontScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest>,
+                         public ::testing::WithParamInterface<Shot> {
  protected:
-  static void SetUpTestSuite() {
-    RR_LSAN_DISABLE();
-    window_ = new rrtest::WindowSession;
-    if (window_->open(skip_)) driver_ = &window_->driver();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-    driver_ = nullptr;
-    RR_LSAN_ENABLE();
-  }
   void SetUp() override {
-    FlowTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
     useGameResources();
     engine::Time::setTargetFrameRate(-1);
     const Shot& s = GetParam();
@@ -94,10 +74,6 @@ class FrontScreenshots : public rrtest::FlowTest, public ::testing::WithParamInt
       ADD_FAILURE() << name << ": " << fault;
   }
   static void go(MenuState s) { game::GlobalGUIManager::The()->HandleGoToNextMenu(s); }
-
-  static inline rrtest::WindowSession* window_ = nullptr;
-  static inline engine::PlatformDriver* driver_ = nullptr;
-  static inline std::string skip_;
 };
 
 TEST_P(FrontScreenshots, EveryFrontEndScreen) {

@@ -33,6 +33,7 @@ using X = UIObjectAnimationExtensions;
 constexpr const char* kRetract = "RetractNotification";
 constexpr const char* kJumpStartDelayed = "StartShowJumpStart";
 constexpr const char* kJumpStartUpdate = "UpdateJumpStart";
+constexpr float kTokenPlateTop = 0.0975f;  // of the safe area's height
 
 }  // namespace
 
@@ -123,7 +124,7 @@ void HUDGUIManager::BuildScoreAndTokens() {
   m_tokenIcon = K::Sprite(hud, "TokenPlate.png", m_HudDepth + 2);
   if (m_tokenIcon) {
     K::SetScale(m_tokenIcon, HudScale);
-    m_tokenIcon->positionFromTopRight(0.0975f, 0.01f);
+    m_tokenIcon->positionFromTopRight(kTokenPlateTop, 0.01f);
   }
   m_tokenText = K::Text(K::Font(), PlayerData::FormatN0(PlayerData::m_roundTokens), m_HudDepth + 1, 0.52f);
 
@@ -136,6 +137,11 @@ void HUDGUIManager::BuildScoreAndTokens() {
   if (h >= 1824) scoreTop = 0.0182f, scoreRight = 0.0555f, tokenTop = 0.1105f, tokenRight = 0.088f;
   if (h == 800) scoreTop = 0.0208f, scoreRight = 0.0555f, tokenTop = 0.1105f, tokenRight = 0.101f;
   if (m_scoreText) m_scoreText->positionFromTopRight(scoreTop, scoreRight);
+  // The token count stands in the middle of its plate's height: the plate keeps its size in
+  // UI units while the screen's height changes, so a fraction of that height alone puts the
+  // count high on the plate.
+  if (m_tokenText && m_tokenIcon && SafeAreaLayout::Height() > 0.0f)
+    tokenTop = kTokenPlateTop + (m_tokenIcon->height() - m_tokenText->height()) / (2.0f * SafeAreaLayout::Height());
   if (m_tokenText) m_tokenText->positionFromTopRight(tokenTop, tokenRight);
 }
 

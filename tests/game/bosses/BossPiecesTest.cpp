@@ -9,13 +9,18 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/content/BossStartTriggerKrellanCruiser.h"
+#include "game/content/BossWeapon.h"
 #include "game/content/BossStartTriggerPuffel.h"
 #include "game/content/ContentTemplates.h"
+#include "game/content/ObstacleHitTrigger.h"
+#include "game/content/Puffel.h"
 #include "game/content/TriggerKrellanCruiserAttack.h"
 #include "game/run/Platform.h"
+#include "game/run/TrackHooks.h"
 #include "game/scenes/BossPieces.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/core/FlowFixture.h"
+#include "tests/support/MathExpect.h"
 
 namespace {
 
@@ -23,6 +28,7 @@ using game::BossPieces;
 using game::Platform;
 using game::TriggerKrellanCruiserAttack;
 using Attacks = game::KrellanCruiser::Attacks;
+using Deck = game::KrellanCruiser::BossDeck;
 
 // The gameplay scene as the game builds it, from the game's own content.
 class BossPiecesTest : public rrtest::WorldTest {
@@ -51,7 +57,11 @@ TEST_F(BossPiecesTest, TheBossPiecesCarryTheirPhaseAndAttackTriggersAndTheApproa
   const std::vector<std::pair<const char*, std::vector<Attacks>>> expected = {
       {"BossIdle", {Attacks::None}},
       {"BossOneArm", {Attacks::None, Attacks::AttackL, Attacks::AttackR, Attacks::AttackM}},
-      {"BossTwoArm", {Attacks::None, Attacks::AttackLR, Attacks::AttackLM, Attacks::AttackMR}}};
+      {"BossTwoArm", {Attacks::None, Attacks::AttackLR, Attacks::AttackLM, Attacks::AttackMR}},
+      {"BossOneArmRunA", {Attacks::AttackR, Attacks::AttackM, Attacks::AttackL}},
+      {"BossOneArmRunB", {Attacks::AttackM, Attacks::AttackL, Attacks::AttackR}},
+      {"BossTwoArmRunA", {Attacks::AttackLM, Attacks::AttackMR, Attacks::AttackLR}},
+      {"BossTwoArmRunB", {Attacks::AttackMR, Attacks::AttackLR, Attacks::AttackLM}}};
   for (const auto& [piece, attacks] : expected) {
     const auto found = attacksOn(piece);
     ASSERT_EQ(found.size(), attacks.size()) << piece;
@@ -77,7 +87,9 @@ TEST_F(BossPiecesTest, TheBossPiecesCarryTheirPhaseAndAttackTriggersAndTheApproa
 TEST_F(BossPiecesTest, EveryBossVolumeLiesAcrossItsPieceAtItsDepthInWorldUnits) {
   const std::vector<std::pair<const char*, std::vector<float>>> depths = {
       {"CruiserApproach", {110}}, {"PuffelApproach", {110}}, {"BossIdle", {8}},
-      {"BossOneArm", {8, 40, 72, 104}}, {"BossTwoArm", {8, 40, 72, 104}}};
+      {"BossOneArm", {8, 40, 72, 104}}, {"BossTwoArm", {8, 40, 72, 104}},
+      {"BossOneArmRunA", {24, 64, 104}}, {"BossOneArmRunB", {24, 64, 104}},
+      {"BossTwoArmRunA", {24, 64, 104}}, {"BossTwoArmRunB", {24, 64, 104}}};
   for (const auto& [piece, zs] : depths) {
     Platform* p = game::ContentTemplates::FindPiece(piece);
     ASSERT_NE(p, nullptr) << piece;
@@ -100,6 +112,72 @@ TEST_F(BossPiecesTest, EveryBossVolumeLiesAcrossItsPieceAtItsDepthInWorldUnits) 
     }
     ASSERT_EQ(found.size(), zs.size()) << piece;
     for (size_t i = 0; i < zs.size(); ++i) EXPECT_NEAR(found[i], zs[i], 0.01f) << piece << " " << i;
+  }
+}
+
+// The track follows the deck from piece to piece: an armed deck deals its phase piece and two
+// runs that only attack, so that each phase trigger of an armed phase comes three pieces apart
+// and the target stays open long enough to be shot down; a deck change turns to the new deck's
+// phase piece at once.
+TEST_F(BossPiecesTest, TheDeckDealsItsPiecesInTurnAndEachArmedPhaseLastsThreePieces) {
+  static Deck deck = Deck::Idle;
+  game::TrackHooks::ms_CruiserDeck = []() -> const Deck* { return &deck; };
+  struct Case {
+    const char* from;
+    Deck deck;
+    std::vector<const char*> next;
+  };
+  const std::vector<Case> cases = {
+      {"BossIdle", Deck::Idle, {"BossIdle", "BossIdle"}},
+      {"BossIdle", Deck::OneArm, {"BossOneArm", "BossOneArmRunA", "BossOneArmRunB", "BossOneArm"}},
+      {"BossOneArmRunA", Deck::TwoArm, {"BossTwoArm", "BossTwoArmRunA", "BossTwoArmRunB", "BossTwoArm"}},
+      {"BossTwoArmRunB", Deck::Idle, {"BossIdle"}},
+      {"BossTwoArmRunA", Deck::OneArm, {"BossOneArm"}},
+  };
+  for (const Case& c : cases) {
+    deck = c.deck;
+    Platform* p = game::ContentTemplates::FindPiece(c.from);
+    ASSERT_NE(p, nullptr) << c.from;
+    for (const char* want : c.next) {
+      p = p->ChooseBossPlatform();
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->sceneObject().name(), want) << "from " << c.from << ", deck " << static_cast<int>(c.deck);
+    }
+  }
+  game::TrackHooks::ms_CruiserDeck = nullptr;
+}
+
+// The fight's own volumes and aims live on the bosses, not on a scaled piece: the streams' deadly
+// zones reach back one lane wide along the runner's way and the targets sit on their bosses at
+// full size, in world units.
+TEST_F(BossPiecesTest, TheStreamsHitZonesAndTheTargetsKeepTheirSizeInWorldUnits) {
+  game::KrellanCruiser* cruiser = game::KrellanCruiser::The();
+  game::Puffel* puffel = game::Puffel::The();
+  ASSERT_TRUE(cruiser && puffel);
+  std::vector<game::BossWeapon*> streams;
+  cruiser->sceneObject().getComponentsInChildren(streams, true);
+  ASSERT_EQ(streams.size(), 6u) << "a left and a right stream of each weapon";
+  for (game::BossWeapon* w : streams) {
+    ASSERT_NE(w->m_ObstacleHitTrigger, nullptr);
+    const auto* box = w->m_ObstacleHitTrigger->sceneObject().getComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const engine::Transform& zone = box->sceneObject().transform();
+    const engine::Vector3 size = engine::Vector3::scale(box->size(), zone.lossyScale());
+    rrtest::expectNear(size, {12.0f, 12.0f, 120.0f}, 0.01f);
+    // From the arm along the stream's own forward.
+    const engine::Vector3 reach = zone.position() - w->transform().position();
+    rrtest::expectNear(reach, w->transform().forward() * 60.0f, 0.01f);
+  }
+  struct Aim {
+    engine::SceneObject* boss;
+    const char* path;
+  };
+  for (const Aim& a : {Aim{&cruiser->sceneObject(), "R:S:Root_Joint/R:S:Main_Joint/R:S:Target_Joint"},
+                       Aim{&puffel->sceneObject(), "PuffelMesh/TargetToShootAt"}}) {
+    engine::Transform* t = a.boss->transform().find(a.path);
+    ASSERT_NE(t, nullptr) << a.path;
+    rrtest::expectNear(t->lossyScale(), engine::Vector3::one(), 0.01f);
+    EXPECT_LT((t->position() - a.boss->transform().position()).magnitude(), 40.0f) << a.path << " lies on its boss";
   }
 }
 

@@ -40,18 +40,12 @@ using game::MiniGameManager;
 
 // Pictures of each boss in the middle of a fight, drawn by the game's renderer in a window
 // on a private X server, over a stretch of the city, written under <build>/BossShots/.
-class BossShots : public rrtest::WindowShotTest {
+class BossShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
-    rrtest::resetFlowStatics();
-    useGameResources();
-    engine::Time::setTargetFrameRate(-1);
-    game::GameScenes::registerAll(engine::LaunchOptions{});
-    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
-    frames(1);
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
+    loadGameplayScene();
     city_ = rrtest::CityScene::build(12);
     city_.camera->setDepth(50);
     // The city's own stand-in figure would stand in the runner's way.
@@ -70,11 +64,6 @@ class BossShots : public rrtest::WindowShotTest {
     runner_->ForceStopTubeIntro();
     GameEventManager::TriggerGameStart();
     frames(1);
-  }
-  void TearDown() override {
-    tearDownWorld();
-    rrtest::resetFlowStatics();
-    WorldTest::TearDown();
   }
   // Game time without drawing: the cameras are off until the picture is taken.
   void seconds(double s) { undrawn(s); }

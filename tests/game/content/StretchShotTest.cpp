@@ -51,16 +51,11 @@ using engine::TemplateLibrary;
 class StretchShots : public rrtest::WindowShotTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
     rrtest::resetFlowStatics();
     rrtest::resetContentStatics();
-    useGameResources();
-    engine::Time::setTargetFrameRate(-1);
-    game::GameScenes::registerAll(engine::LaunchOptions{});
-    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
-    frames(1);
+    loadGameplayScene();
     // The city's sky, sun, camera and runner figure, with no stand-in pieces of its own: the
     // stretch is laid from the game's piece templates. The screens, the bosses and the
     // streamed pieces of the scene are hidden so that the stretch shows.

@@ -51,6 +51,7 @@ struct RunTally {
   std::map<std::string, int> passed;  // contacts with the counting volumes, by kind
   std::set<game::MiniGameManager::MiniGameNames> stretches;
   std::set<std::string> pieces;  // templates the runner moved onto
+  std::map<std::string, int> placed;  // power-ups laid on the track, by template
   int continues = 0, continueFedoras = 0, deaths = 0;
   int mostMetres = 0;  // a bounce or a continue runs the metres back; the all-time count keeps the most
   bool glided = false, eagleRidden = false;
@@ -106,9 +107,11 @@ class PickUpSeeker {
       if (ahead < 40.0f || ahead > 200.0f || std::fabs(d.y) > 12.0f) continue;
       const int target = static_cast<int>(std::lround(across / 19.5f)) + lane;
       if (target == lane || target < -1 || target > 1) continue;
+      // The lane it lies in must be clear up to it; a lane crossed on the way only for as
+      // long as the runner stays in it before the next press.
       bool clear = true;
       for (int l = target; l != lane; l += target < lane ? 1 : -1)
-        clear = clear && Clear(p, f, rt, static_cast<float>(l - lane) * 19.5f, ahead + 10.0f);
+        clear = clear && Clear(p, f, rt, static_cast<float>(l - lane) * 19.5f, l == target ? ahead + 10.0f : kCrossing);
       if (!clear) continue;
       key_ = target < lane ? engine::KeyCode::LeftArrow : engine::KeyCode::RightArrow;
       engine::Input::injectKey(key_, true);
@@ -120,6 +123,7 @@ class PickUpSeeker {
   int seeks = 0;
 
  private:
+  static constexpr float kCrossing = 60.0f;
   static engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0.0f;
     const float m = v.magnitude();
@@ -167,14 +171,28 @@ class WholeRunTest : public FlowTest {
     SpyOnCountingVolumes();
     using G = game::GameEventManager;
     G::TokenHit.subscribe(this, 1, [this](int32_t v) { tally.tokens += v; });
-    G::FedoraHit.subscribe(this, 2, [this](int32_t v) { tally.fedoras += v; });
-    G::CollectScoreMultiplier.subscribe(this, 3, [this] { ++tally.multipliers; });
+    G::FedoraHit.subscribe(this, 2, [this](int32_t v) {
+      tally.fedoras += v;
+      noteCollected("fedora");
+    });
+    G::CollectScoreMultiplier.subscribe(this, 3, [this] {
+      ++tally.multipliers;
+      noteCollected("score multiplier");
+    });
     // The continue's own invincibility (and a ride's) comes through the same event, flagged.
     G::CollectInvincibility.subscribe(this, 4, [this] {
-      if (!game::GameManager::The()->m_tempContinueInvincibility) ++tally.invincibility;
+      if (game::GameManager::The()->m_tempContinueInvincibility) return;
+      ++tally.invincibility;
+      noteCollected("invincibility");
     });
-    G::PowerUpMagnetOn.subscribe(this, 5, [this] { ++tally.magnets; });
-    G::PowerUpFeatherOnEvents.subscribe(this, 6, [this] { ++tally.feathers; });
+    G::PowerUpMagnetOn.subscribe(this, 5, [this] {
+      ++tally.magnets;
+      noteCollected("magnet");
+    });
+    G::PowerUpFeatherOnEvents.subscribe(this, 6, [this] {
+      ++tally.feathers;
+      noteCollected("eagle feather");
+    });
     G::MoveToNextPlatformEvents.subscribe(this, 7, [this](game::Platform* p) {
       if (p) tally.pieces.insert(game::Platform::TemplateName(p->sceneObject()));
     });
@@ -235,12 +253,38 @@ class WholeRunTest : public FlowTest {
 
   void frame() {
     step();
+    if (++frames_ % 10 == 0) notePlacedPowerUps();
     tally.stretches.insert(game::MiniGameManager::RetrieveMiniGameCur());
     tally.mostMetres = std::max(tally.mostMetres, game::PlayerData::RoundMeters());
     if (game::Runner* r = game::Runner::The()) {
       tally.glided = tally.glided || r->IsInHangGlideState();
       tally.eagleRidden = tally.eagleRidden || r->IsInEagleState();
     }
+  }
+
+  void noteCollected(const char* what) {
+    if (game::Runner* r = game::Runner::The()) std::printf("collected %s at %.0f m\n", what, r->m_distance);
+  }
+
+  // Counts each power-up copy when it first shows on a piece (a pooled copy that comes back
+  // later counts again), so that what was laid can be told from what was collected.
+  void notePlacedPowerUps() {
+    auto* pm = game::PlatformManager::The();
+    game::Runner* r = game::Runner::The();
+    if (!pm || !r) return;
+    std::vector<game::PowerUp*> found;
+    for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) pm->sceneObject().child(i)->getComponentsInChildren(found);
+    std::set<const game::PowerUp*> now(found.begin(), found.end());
+    const engine::Vector3 at = r->transform().position();
+    for (const game::PowerUp* u : now) {
+      if (shownPowerUps_.count(u)) continue;
+      ++tally.placed[u->sceneObject().name()];
+      engine::Transform* piece = u->transform().parent();
+      std::printf("laid %s on %s at %.0f m, %.0f units away\n", u->sceneObject().name().c_str(),
+                  piece ? game::Platform::TemplateName(piece->sceneObject()).c_str() : "-", r->m_distance,
+                  (u->transform().position() - at).magnitude());
+    }
+    shownPowerUps_ = std::move(now);
   }
 
   // What the runner died on, for the log: the deadly volumes around it and their pieces.
@@ -317,6 +361,9 @@ class WholeRunTest : public FlowTest {
                 "feathers %d; glided %d, eagle %d\n",
                 played / 60.0, runner().m_distance, seeker.seeks, tally.tokens, tally.fedoras, tally.multipliers,
                 tally.invincibility, tally.magnets, tally.feathers, tally.glided, tally.eagleRidden);
+    std::printf("laid on the track:");
+    for (const auto& [name, n] : tally.placed) std::printf(" %s %d", name.c_str(), n);
+    std::printf("\n");
     playedSeconds = played / 60.0;
   }
 
@@ -360,6 +407,8 @@ class WholeRunTest : public FlowTest {
   }
 
   RunTally tally;
+  std::set<const game::PowerUp*> shownPowerUps_;
+  int frames_ = 0;
   Before before{};
   double playedSeconds = 0.0;
 };

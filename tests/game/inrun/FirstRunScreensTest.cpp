@@ -189,10 +189,25 @@ class FirstRunScreens : public rrtest::InRunTest {
     flying_ = false;
     return until(
         [this] {
-          if (!dead()) steerIntoNextObstacle();
+          if (!dead()) {
+            tapThroughFireTutorial();
+            steerIntoNextObstacle();
+          }
           return dead();
         },
         seconds);
+  }
+  // A boss fight's fire tutorial holds the runner until the screen is tapped, as a player would.
+  void tapThroughFireTutorial() {
+    const game::Runner* r = game::Runner::The();
+    const engine::Vector2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+    if (fingerDown_) {
+      engine::Input::injectTouchUp(9, centre);
+      fingerDown_ = false;
+    } else if (r && r->m_TutorialState == game::Runner::TutorialState::PauseWaitForFire) {
+      engine::Input::injectTouchDown(9, centre);
+      fingerDown_ = true;
+    }
   }
   void steerIntoNextObstacle() {
     game::Runner* r = game::Runner::The();
@@ -229,6 +244,7 @@ class FirstRunScreens : public rrtest::InRunTest {
   rrtest::ScriptedTaps taps{[this] { frame(); }};
   rrtest::Autopilot pilot_;
   bool flying_ = true;
+  bool fingerDown_ = false;
   double clock_ = 0;
   std::vector<Banner> banners_;
   std::string lastBanner_;

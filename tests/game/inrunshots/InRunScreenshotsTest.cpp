@@ -69,9 +69,8 @@ const char* const kScreens[] = {"HUDGUIManager",     "ContinueScreenGUIManager",
 class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
  protected:
   void SetUp() override {
-    FlowTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
     const char* dir = std::getenv("RR_INRUN_SHOTS");
     out_ = dir ? fs::path(dir) : rrtest::binaryDir() / "screenshots" / "inrun";
     fs::create_directories(out_);
@@ -146,10 +145,11 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     pilot_ = std::make_unique<rrtest::Autopilot>();
     frame();
   }
-  // Writes the picture and checks the texts of the shown screens.
+  // Writes the picture and checks the texts of the shown screens. The picture comes after
+  // several drawn frames: the first frames drawn after a stretch of undrawn ones show a flat
+  // white band across the bottom of the gameplay view, gone after about six.
   void shoot(const std::string& name) {
-    frame();
-    frame();
+    for (int i = 0; i < kDrawnFramesBeforeShot; ++i) frame();
     const fs::path file = out_ / (prefix_ + "_" + name + ".png");
     ASSERT_TRUE(driver_->screenshot(file.string())) << file;
     ++written_;
@@ -231,6 +231,15 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
       EXPECT_TRUE(inside(a->rect, b->rect)) << shot << ": " << in << " " << rectText(a->rect) << " is not inside " << out << " "
                                             << rectText(b->rect);
     }
+    // The HUD's counts stand in the middle of their plates' height.
+    for (const auto& [count, plate] : {std::pair{"HUDGUIManager.m_tokenText", "HUDGUIManager.m_tokenIcon"},
+                                       std::pair{"HUDGUIManager.m_scoreText", "HUDGUIManager.m_scoreFrame"}}) {
+      const rrtest::ProbedElement *a = probe.find(count), *b = probe.find(plate);
+      if (!a || !b || !a->visible || !b->visible) continue;
+      EXPECT_TRUE(inside(a->rect, b->rect)) << shot << ": " << count << " " << rectText(a->rect) << " is off its plate";
+      EXPECT_NEAR(a->rect.center().y, b->rect.center().y, 0.1f * b->rect.height)
+          << shot << ": " << count << " " << rectText(a->rect) << " is not in the middle of " << rectText(b->rect);
+    }
     // The close button sits on the pop-up's corner: its centre is on the window.
     const rrtest::ProbedElement *cancel = probe.find("PopUpGUIManager.m_CancelButton"),
                                 *window = probe.find("PopUpGUIManager.m_popUpWindow");
@@ -290,6 +299,7 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     }
   }
 
+  static constexpr int kDrawnFramesBeforeShot = 8;
   std::unique_ptr<rrtest::Autopilot> pilot_;
   fs::path out_;
   std::string prefix_;

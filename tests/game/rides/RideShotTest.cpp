@@ -29,29 +29,18 @@ using game::Runner;
 // A picture of each ride in a live run of the gameplay scene, seen by the gameplay camera,
 // drawn by the game's renderer in a window on a private X server, written under
 // <build>/RideShots/.
-class RideShots : public rrtest::WindowShotTest {
+class RideShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
-    rrtest::resetFlowStatics();
-    useGameResources();
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
     game::PlayerData::m_ShouldNotShowTutorial = true;
-    engine::Time::setTargetFrameRate(-1);
-    game::GameScenes::registerAll(engine::LaunchOptions{});
-    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
-    frames(1);
+    loadGameplayScene();
     // The city's sky, sun and fog; its own camera stays off so that the gameplay camera shows.
     city_ = rrtest::CityScene::build(0);
     city_.camera->setEnabled(false);
     for (const char* name : {"CityRunner"})
       if (engine::SceneObject* o = engine::SceneObject::find(name)) o->setActive(false);
-  }
-  void TearDown() override {
-    tearDownWorld();
-    rrtest::resetFlowStatics();
-    WorldTest::TearDown();
   }
   void startRun() {
     GameEventManager::TriggerGameIntro();

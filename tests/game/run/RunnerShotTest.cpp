@@ -33,18 +33,12 @@ namespace {
 
 using State = game::GameManager::GameplayState;
 
-class RunnerShots : public rrtest::WindowShotTest {
+class RunnerShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
-    rrtest::resetFlowStatics();
-    useGameResources();
-    engine::Time::setTargetFrameRate(-1);
-    game::GameScenes::registerAll(engine::LaunchOptions{});
-    engine::SceneManager::loadScene(game::GameScenes::kGameplayScene);
-    frames(1);
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
+    loadGameplayScene();
     game::PlayerData::ShouldNotShowTutorial(true);
     engine::Random::setSeed(3);
     game::GamePlay::ms_ShouldSkipTubeIntro = true;
@@ -53,11 +47,6 @@ class RunnerShots : public rrtest::WindowShotTest {
     runner_ = game::Runner::The();
     ASSERT_NE(runner_, nullptr);
     ASSERT_EQ(game::GameManager::m_currentGameplayState, State::GamePlay_Action);
-  }
-  void TearDown() override {
-    tearDownWorld();
-    rrtest::resetFlowStatics();
-    WorldTest::TearDown();
   }
   // Game time without drawing (the cameras are off), the autopilot playing, until `done`
   // holds or `limit` seconds have passed; whether `done` held.

@@ -28,9 +28,8 @@ using game::Platform;
 class PieceKindSheet : public rrtest::WindowShotTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
     rrtest::resetTrackStatics();
     useGameResources();
   }

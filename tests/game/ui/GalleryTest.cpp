@@ -24,19 +24,7 @@
 #include "game/ui/UIText.h"
 #include "game/ui/UITextInstance.h"
 #include "game/ui/UIToolkit.h"
-#include "tests/scenes/WindowSession.h"
-#include "tests/support/WorldTest.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// The GL driver and the desktop bus keep allocations to the end of the process; what they
-// allocate while the window is up is not counted as a leak of ours.
-#define RR_LSAN_DISABLE() __lsan_disable()
-#define RR_LSAN_ENABLE() __lsan_enable()
-#else
-#define RR_LSAN_DISABLE()
-#define RR_LSAN_ENABLE()
-#endif
+#include "tests/scenes/WindowShotTest.h"
 
 namespace {
 
@@ -53,23 +41,11 @@ const char* const kFonts[] = {"tamber",         "futura",        "tamberKorean",
 constexpr Color kBackground{0.10f, 0.15f, 0.35f, 1.0f};
 constexpr int kUiLayer = 5;
 
-class UIGallery : public rrtest::WorldTest {
+class UIGallery : public rrtest::WindowShotTest {
  protected:
-  static void SetUpTestSuite() {
-    RR_LSAN_DISABLE();
-    window_ = new rrtest::WindowSession;
-    if (window_->open(skip_)) driver_ = &window_->driver();
-  }
-  static void TearDownTestSuite() {
-    delete window_;
-    window_ = nullptr;
-    driver_ = nullptr;
-    RR_LSAN_ENABLE();
-  }
   void SetUp() override {
-    WorldTest::SetUp();
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    WindowShotFixture::SetUp();
+    if (IsSkipped()) return;
     useGameResources();
     game::UI::resetStatics();
     game::UIPlatform::reset();
@@ -117,9 +93,6 @@ class UIGallery : public rrtest::WorldTest {
     return tk;
   }
 
-  static inline rrtest::WindowSession* window_ = nullptr;
-  static inline engine::PlatformDriver* driver_ = nullptr;
-  static inline std::string skip_;
   std::vector<std::unique_ptr<game::UIText>> fonts_;
   std::vector<uint8_t> px_;
   int w_ = 0, h_ = 0;

@@ -1,0 +1,109 @@
+// Pictures of both bosses in the middle of their fights on the real track: the autopilot plays
+// a run through the real sequencing (undrawn) until each fight is at its height, and the game
+// draws that frame in a window on a private X server, under <build>/BossShots/RealRun*.png.
+// It takes as long as the run to the balloon boss, so it soaks with RR_SOAK=1.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "game/content/KrellanCruiser.h"
+#include "game/content/Puffel.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/MainMenuEventManager.h"
+#include "game/run/Runner.h"
+#include "tests/game/core/FlowFixture.h"
+#include "tests/scenes/WindowShotTest.h"
+#include "tests/support/Autopilot.h"
+
+namespace {
+
+using game::PlayerData;
+using State = game::GameManager::GameplayState;
+
+class RealRunShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("RR_SOAK")) GTEST_SKIP() << "the pictures of a real run's fights soak with RR_SOAK=1 (ctest --preset soak)";
+    FlowTest::SetUp();
+    setUp_ = true;
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    useGameResources();
+    seedRandom(7);
+    PlayerData::ShouldNotShowTutorial(true);
+    loadGameplay();
+    PlayerData::hasWaterWeapon(true);
+    PlayerData::hasFireWeapon(true);
+    PlayerData::hasElectricWeapon(true);
+    PlayerData::HasPinWeapon(true);
+    game::MainMenuEventManager::TriggerFinishedCapsuleEndAnims();  // Play
+  }
+  void TearDown() override {
+    if (setUp_) FlowTest::TearDown();
+  }
+
+  // Game time with the cameras off while the frame renders, the autopilot playing and a death
+  // answered with a continue, until `done` holds or `seconds` pass.
+  bool play(double seconds, const std::function<bool()>& done) {
+    std::vector<engine::Camera*> off;
+    engine::World& world = engine::World::get();
+    const auto hide = world.addHook(engine::FramePhase::Physics, [&off] {
+      for (engine::Camera* c : engine::Camera::allCameras())
+        if (c->enabled()) off.push_back(c);
+      for (engine::Camera* c : off) c->setEnabled(false);
+    });
+    const auto show = world.addHook(engine::FramePhase::Render, [&off] {
+      for (engine::Camera* c : off) c->setEnabled(true);
+      off.clear();
+    });
+    bool met = false;
+    for (int i = 0; i < static_cast<int>(seconds * 60.0) && !(met = done()); ++i) {
+      pilot_.beforeFrame();
+      driver_->pollEvents();  // the window's driver hands the game the injected input when it polls
+      world.runFrame(1.0 / 60.0);
+      if (state() == State::GameOver_ContinueMenu) {
+        ++deaths_;
+        for (int k = 0; k < 60; ++k) world.runFrame(1.0 / 60.0);
+        game::GameEventManager::TriggerGameContinue();
+      }
+    }
+    world.removeHook(hide);
+    world.removeHook(show);
+    return met;
+  }
+  void shot(const char* name) {
+    frames(2);
+    writeShot("BossShots", name);
+  }
+
+  rrtest::Autopilot pilot_{{.skill = 1.0f}};
+  bool setUp_ = false;
+  int deaths_ = 0;
+};
+
+TEST_F(RealRunShots, SoakEachBossMidFightOnTheRealTrack) {
+  // The cruiser with its target open while a stream comes down a lane.
+  const auto cruiserAtItsHeight = [] {
+    const game::KrellanCruiser* b = game::KrellanCruiser::The();
+    const game::Runner* r = game::Runner::The();
+    return b && r && b->IsInTargetMode() && r->m_canAttack && b->AreCollidersEnabled();
+  };
+  ASSERT_TRUE(play(400.0, cruiserAtItsHeight)) << "no cruiser fight at its height; at " << game::Runner::The()->m_distance
+                                               << " m, state " << static_cast<int>(state()) << ", deaths " << deaths_;
+  shot("RealRunCruiser");
+  const auto balloonTargeted = [] {
+    const game::Puffel* b = game::Puffel::The();
+    return b && b->IsInTargetMode();
+  };
+  ASSERT_TRUE(play(1500.0, balloonTargeted)) << "no balloon boss with its target open";
+  // Once the target has come out.
+  play(0.7, [] { return false; });
+  shot("RealRunPuffel");
+}
+
+}  // namespace
