@@ -19,6 +19,7 @@
 #include "game/core/MathOps.h"
 #include "game/progression/PlayerData.h"
 #include "game/run/Platform.h"
+#include "game/run/PlatformManager.h"
 
 namespace game {
 
@@ -119,7 +120,12 @@ bool MiniGameManager::IsBossPresent(MiniGameNames m) {
   return false;
 }
 
-bool MiniGameManager::IsTrackForking() { return false; }
+// A transition laid while a fork is open would land on one arm only; the stretch waits until
+// the runner has taken its side.
+bool MiniGameManager::IsTrackForking() {
+  const PlatformManager* track = PlatformManager::The();
+  return track && track->IsForking();
+}
 
 void MiniGameManager::onUpdate() {
   if (!GameManager::m_isPaused) Token::UpdateMagneticTokenStateExpiry();

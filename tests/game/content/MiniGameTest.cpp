@@ -12,6 +12,7 @@
 #include "game/content/Puffel.h"
 #include "game/core/GameEventManager.h"
 #include "game/run/Platform.h"
+#include "game/run/PlatformManager.h"
 #include "tests/game/content/ContentFixture.h"
 
 namespace {
@@ -127,6 +128,18 @@ TEST_F(MiniGameTest, RidesAndForksHoldTheStretchOpen) {
   step(3);
   EXPECT_TRUE(ordered.empty());
   runner.copterBoost = false;
+  step();
+  EXPECT_EQ(ordered.size(), 1u);
+}
+
+// A transition laid while a fork is open would land on one of its arms only.
+TEST_F(MiniGameTest, AnOpenForkHoldsTheStretchUntilASideIsTaken) {
+  auto& track = SceneObject::create("PlatformManager").addComponent<game::PlatformManager>();
+  track.m_Forking = game::PlatformManager::Forking::Forking;
+  runner.distance = 500.0f;
+  step(3);
+  EXPECT_TRUE(ordered.empty());
+  track.m_Forking = game::PlatformManager::Forking::NotForking;
   step();
   EXPECT_EQ(ordered.size(), 1u);
 }
