@@ -85,6 +85,35 @@ class WindowShotFixture : public Base {
     for (engine::Camera* c : on) c->setEnabled(true);
     return met;
   }
+  // While it lives, every frame's cameras are switched off just before the render phase and back
+  // on just after it: nothing is drawn, yet the game sees its own camera states.
+  class CamerasOffWhileRendering {
+   public:
+    CamerasOffWhileRendering() {
+      engine::World& world = engine::World::get();
+      hide_ = world.addHook(engine::FramePhase::Physics, [this] {
+        for (engine::Camera* c : engine::Camera::allCameras())
+          if (c->enabled()) off_.push_back(c);
+        for (engine::Camera* c : off_) c->setEnabled(false);
+      });
+      show_ = world.addHook(engine::FramePhase::Render, [this] {
+        for (engine::Camera* c : off_) c->setEnabled(true);
+        off_.clear();
+      });
+    }
+    ~CamerasOffWhileRendering() {
+      engine::World& world = engine::World::get();
+      world.removeHook(hide_);
+      world.removeHook(show_);
+    }
+    CamerasOffWhileRendering(const CamerasOffWhileRendering&) = delete;
+    CamerasOffWhileRendering& operator=(const CamerasOffWhileRendering&) = delete;
+
+   private:
+    std::vector<engine::Camera*> off_;
+    engine::World::HookId hide_ = 0;
+    engine::World::HookId show_ = 0;
+  };
   // Writes the window's last frame to <build>/<folder>/<name>.png and checks it is not empty.
   std::filesystem::path writeShot(const std::string& folder, const std::string& name) {
     const auto dir = rrtest::binaryDir() / folder;

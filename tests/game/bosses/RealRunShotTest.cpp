@@ -6,11 +6,8 @@
 
 #include <cstdlib>
 #include <functional>
-#include <vector>
 
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "game/content/KrellanCruiser.h"
 #include "game/content/Puffel.h"
 #include "game/core/GameEventManager.h"
@@ -29,10 +26,9 @@ class RealRunShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
  protected:
   void SetUp() override {
     if (!std::getenv("RR_SOAK")) GTEST_SKIP() << "the pictures of a real run's fights soak with RR_SOAK=1 (ctest --preset soak)";
-    FlowTest::SetUp();
+    WindowShotFixture::SetUp();
     setUp_ = true;
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-    if (!engine::Graphics::isRealBackend()) GTEST_SKIP() << "no GL backend under Xvfb";
+    if (IsSkipped()) return;
     useGameResources();
     seedRandom(7);
     PlayerData::ShouldNotShowTutorial(true);
@@ -50,17 +46,8 @@ class RealRunShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
   // Game time with the cameras off while the frame renders, the autopilot playing and a death
   // answered with a continue, until `done` holds or `seconds` pass.
   bool play(double seconds, const std::function<bool()>& done) {
-    std::vector<engine::Camera*> off;
     engine::World& world = engine::World::get();
-    const auto hide = world.addHook(engine::FramePhase::Physics, [&off] {
-      for (engine::Camera* c : engine::Camera::allCameras())
-        if (c->enabled()) off.push_back(c);
-      for (engine::Camera* c : off) c->setEnabled(false);
-    });
-    const auto show = world.addHook(engine::FramePhase::Render, [&off] {
-      for (engine::Camera* c : off) c->setEnabled(true);
-      off.clear();
-    });
+    const CamerasOffWhileRendering hidden;
     bool met = false;
     for (int i = 0; i < static_cast<int>(seconds * 60.0) && !(met = done()); ++i) {
       pilot_.beforeFrame();
@@ -72,8 +59,6 @@ class RealRunShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
         game::GameEventManager::TriggerGameContinue();
       }
     }
-    world.removeHook(hide);
-    world.removeHook(show);
     return met;
   }
   void shot(const char* name) {

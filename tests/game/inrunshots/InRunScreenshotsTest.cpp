@@ -99,24 +99,13 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
   // switched off just before the render phase and back on just after it, so the game sees its
   // own camera states while nothing is drawn. Only the frames of a picture are drawn.
   bool frames(double seconds, const std::function<bool()>& done = nullptr) {
-    std::vector<engine::Camera*> off;
     engine::World& world = engine::World::get();
-    const auto hide = world.addHook(engine::FramePhase::Physics, [&off] {
-      for (engine::Camera* c : engine::Camera::allCameras())
-        if (c->enabled()) off.push_back(c);
-      for (engine::Camera* c : off) c->setEnabled(false);
-    });
-    const auto show = world.addHook(engine::FramePhase::Render, [&off] {
-      for (engine::Camera* c : off) c->setEnabled(true);
-      off.clear();
-    });
+    const CamerasOffWhileRendering hidden;
     bool met = false;
     for (int i = 0; i < static_cast<int>(seconds * 60.0) && !(met = done && done()); ++i) {
       if (pilot_) pilot_->beforeFrame();
       world.runFrame(1.0 / 60.0);
     }
-    world.removeHook(hide);
-    world.removeHook(show);
     engine::Time::setTargetFrameRate(0);
     return met;
   }
