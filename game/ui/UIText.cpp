@@ -386,10 +386,12 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
     return l;
   };
 
-  // Missing letters are made first, while the instance sits at the origin they attach under.
+  // Missing letters are taken from the parked ones or made, while the instance sits at the
+  // origin they attach under.
   for (size_t i = inst->textSprites.size(); i < n; ++i) {
     const Letter& l = letterFor(str[i]);
-    UISprite* sprite = _manager->addSprite(engine::Rect(0.0f, 0.0f, l.w, l.h), l.uv, 0, false);
+    UISprite* sprite = inst->unparkLetter();
+    if (!sprite) sprite = _manager->addSprite(engine::Rect(0.0f, 0.0f, l.w, l.h), l.uv, 0, false);
     const engine::Color col = cols.size() == 1 ? cols.front()
                               : i < cols.size() ? cols[i]
                               : cols.empty()    ? engine::Color::white()
@@ -460,7 +462,7 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
                                       letterScale);
     penX += l.advance;
   }
-  // Letters beyond the drawn string (a shorter redraw) go.
+  // Letters beyond the drawn string (a shorter redraw) are parked.
   inst->trimLetters(n);
 }
 

@@ -120,15 +120,34 @@ UISprite* UITextInstance::textSpriteAtIndex(int i) const {
   return i >= 0 && i < static_cast<int>(textSprites.size()) ? textSprites[i] : nullptr;
 }
 
+namespace {
+void DestroyLetter(UISprite* s) {
+  if (s->manager)
+    s->manager->removeElement(s);
+  else
+    s->destroy();
+}
+}  // namespace
+
 void UITextInstance::trimLetters(size_t n) {
   while (textSprites.size() > n) {
     UISprite* s = textSprites.back();
     textSprites.pop_back();
-    if (s->manager)
-      s->manager->removeElement(s);
-    else
-      s->destroy();
+    s->setHidden(true);
+    parkedSprites.push_back(s);
   }
+}
+
+UISprite* UITextInstance::unparkLetter() {
+  // A letter of another toolkit (the font moved to a new one) cannot be drawn by this font.
+  UIToolkit* m = manager();
+  while (!parkedSprites.empty()) {
+    UISprite* s = parkedSprites.back();
+    parkedSprites.pop_back();
+    if (m && s->manager == m) return s;
+    DestroyLetter(s);
+  }
+  return nullptr;
 }
 
 void UITextInstance::clear() {
@@ -139,6 +158,8 @@ void UITextInstance::clear() {
 
 void UITextInstance::destroy() {
   clear();
+  for (UISprite* s : parkedSprites) DestroyLetter(s);
+  parkedSprites.clear();
   if (_parentText) {
     _parentText->forget(this);
     _parentText = nullptr;
