@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "game/ui/UISprite.h"
 #include "game/ui/UIToolkit.h"
 
@@ -42,7 +43,7 @@ engine::Transform* UITextInstance::defaultParentTransform() const {
 
 const std::u16string& UITextInstance::decodedText() const {
   if (!decodedValid_ || decodedFrom_ != _text) {
-    decoded_ = UIText::toUtf16(_text);
+    engine::Utf8::toUtf16(_text, decoded_);
     decodedFrom_ = _text;
     decodedValid_ = true;
   }
