@@ -8,6 +8,7 @@
 #include "game/run/DPath.h"
 #include "game/run/EventPoint.h"
 #include "game/run/Runner.h"
+#include "game/run/Waypoint.h"
 
 namespace game {
 
@@ -44,8 +45,12 @@ DPath* PathStateMachine::FindPath(const std::string& name) {
   return it->second;
 }
 
+// The middle lane's point nearest the runner, so that a boss keeps to the track's lanes while
+// the runner changes lanes under it; a runner not yet on the track stands for itself.
 engine::Vector3 PathStateMachine::BasePoint() const {
-  return m_TargetZorvin ? m_TargetZorvin->transform().position() : engine::Vector3{};
+  if (!m_TargetZorvin) return engine::Vector3{};
+  if (!m_TargetZorvin->m_WaypointCur) return m_TargetZorvin->transform().position();
+  return m_TargetZorvin->CalcRunnerLaneBasePosition(Waypoint::Lane::Middle);
 }
 
 engine::Quaternion PathStateMachine::RunnerRotation() const {

@@ -91,7 +91,8 @@ class PathStateMachine : public engine::Cloneable<PathStateMachine> {
 
  private:
   DPath* FindPath(const std::string& name);
-  // The runner's middle-lane base point and its rotation (the origin and identity without one).
+  // The runner's middle-lane base point (its own position off the track) and its rotation
+  // (the origin and identity without a runner).
   engine::Vector3 BasePoint() const;
   engine::Quaternion RunnerRotation() const;
   void Place(const engine::Vector3& p);

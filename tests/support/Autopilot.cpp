@@ -18,6 +18,7 @@
 #include "game/content/KrellanCruiser.h"
 #include "game/content/Obstacle.h"
 #include "game/content/ObstacleHitTrigger.h"
+#include "game/content/PowerUp.h"
 #include "game/content/TriggerSlideUnderObstacle.h"
 #include "game/core/GameManager.h"
 #include "game/run/Platform.h"
@@ -281,6 +282,28 @@ void Autopilot::ForEachDeadlyVolume(const std::function<void(game::ObstacleHitTr
   }
 }
 
+namespace {
+// How far ahead the nearest power-up lies in each lane (by index) on the live pieces, up to the
+// horizon; past it, or none, is the largest float.
+std::array<float, 3> PowerUpsAhead(game::Runner& r, const std::array<float, 3>& laneX) {
+  std::array<float, 3> out;
+  out.fill(std::numeric_limits<float>::max());
+  auto* pm = game::PlatformManager::The();
+  if (!pm) return out;
+  const Vector3 p = r.transform().position(), f = Flat(r.transform().forward()), rt = Flat(r.transform().right());
+  std::vector<game::PowerUp*> found;
+  for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) pm->sceneObject().child(i)->getComponentsInChildren(found);
+  for (const game::PowerUp* u : found) {
+    const Vector3 d = u->transform().position() - p;
+    const float ahead = Vector3::dot(d, f), across = Vector3::dot(d, rt);
+    if (ahead < 0.0f || ahead > kHorizon) continue;
+    for (size_t l = 0; l < 3; ++l)
+      if (std::fabs(across - laneX[l]) < 6.0f) out[l] = std::min(out[l], ahead);
+  }
+  return out;
+}
+}  // namespace
+
 Autopilot::Autopilot() : Autopilot(Settings{}) {}
 
 Autopilot::Autopilot(Settings settings) : settings_(settings), random_(settings.seed) {}
@@ -501,6 +524,13 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
   course.gestureFrames = settings_.input == Input::Swipes ? 3 : 2;
   course.actsOn = settings_.input == Input::Swipes ? 1 : 0;
   std::optional<Escape> best, risky;
+  std::array<bool, 3> prize{};
+  if (settings_.seekPowerUps) {
+    const std::array<float, 3> at = PowerUpsAhead(r, laneX);
+    // A power-up in this lane well before the blocker is taken first: the way out can wait.
+    if (at[static_cast<size_t>(cur)] < block->nearZ - 50.0f) return Move::None;
+    for (size_t l = 0; l < 3; ++l) prize[l] = at[l] < kHorizon;
+  }
   int raisedLane = -1;
   float bestClear = block->farZ + 10.0f, riskyClear = bestClear, raisedClear = bestClear;
   for (int lane = 0; lane < 3; ++lane) {
@@ -539,7 +569,8 @@ Autopilot::Move Autopilot::decide(game::Runner& r) {
         if (Blocks(th) && th.farZ > e.settledZ && th.nearZ < kHorizon && Covers(th, laneX[static_cast<size_t>(lane)]))
           clear = std::min(clear, th.nearZ);
       const bool fewerMoves = best && !jump && best->jump;
-      if (!e.risky && (clear > bestClear || (best && clear == bestClear && fewerMoves))) {
+      const bool towardsPrize = best && prize[static_cast<size_t>(lane)] && !prize[static_cast<size_t>(best->lane)];
+      if (!e.risky && (clear > bestClear || (best && clear == bestClear && (fewerMoves || towardsPrize)))) {
         bestClear = clear;
         best = e;
       } else if (e.risky && clear > riskyClear) {

@@ -45,6 +45,9 @@ class Autopilot {
     // Keeps a line per frame of what the pilot saw and did, the last few seconds of it, for
     // a failing test to print.
     bool trace = false;
+    // As a player after the pick-ups would: keeps to its lane for a power-up that lies well
+    // before the blocker there, and among equally clear ways out takes one towards a power-up.
+    bool seekPowerUps = false;
   };
   struct Stats {
     int jumps = 0, slides = 0, laneChanges = 0, turns = 0, missed = 0, shots = 0, dodges = 0;

@@ -40,6 +40,7 @@ class BossFightTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
+    if (withGameAssets) useGameResources();
     loadGameplay();
     runner_ = engine::SceneObject::find("Runner");
     ASSERT_NE(runner_, nullptr);
@@ -128,6 +129,8 @@ class BossFightTest : public FlowTest {
 
   EventLog events;
   engine::SceneObject* runner_ = nullptr;
+  // Builds the scene from the game's own models and clips (set in a derived constructor).
+  bool withGameAssets = false;
 };
 
 }  // namespace rrtest

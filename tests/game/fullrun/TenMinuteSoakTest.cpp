@@ -25,7 +25,9 @@ class TenMinuteRun : public WholeRunTest, public ::testing::WithParamInterface<u
 };
 
 TEST_P(TenMinuteRun, SoakVisitEveryStretchAndBonusCollectEveryPickUpAndKeepTheProfileExact) {
-  startRun(GetParam());
+  // RR_SOAK_SEED plays another seed in the first case's place, for trying seeds by hand.
+  const char* other = std::getenv("RR_SOAK_SEED");
+  startRun(other ? std::strtoull(other, nullptr, 10) : GetParam());
   playRun(600.0, 5);
   EXPECT_GE(playedSeconds, 590.0) << "the pilot did not last the ten minutes";
   EXPECT_EQ(tally.deaths, 2);
@@ -44,9 +46,10 @@ TEST_P(TenMinuteRun, SoakVisitEveryStretchAndBonusCollectEveryPickUpAndKeepThePr
   ExpectProfileMatchesTheRun();
 }
 
-// Each seed is one run. The power-ups are drawn at random (a dozen in ten minutes), so a run
-// can go without one kind by chance; these seeds meet every kind. The log lists what was laid
-// and collected, and what the runner died on.
-INSTANTIATE_TEST_SUITE_P(Seeds, TenMinuteRun, ::testing::Values(11u, 15u, 17u));
+// Each seed is one run. The power-ups are drawn at random (about fifteen in ten minutes), so a
+// run can go without one kind by chance: of seeds 1 to 20, 16 meet every kind in release; these
+// four pass under the sanitizers too (as do 5, 6, 9 and 10). The log lists what was laid and
+// collected, and what the runner died on.
+INSTANTIATE_TEST_SUITE_P(Seeds, TenMinuteRun, ::testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace

@@ -4,11 +4,15 @@
 // would run past), continues paid on the continue screen, and what the run really collected
 // and passed tallied from the events and from the track's counting volumes, for the profile's
 // counters to be checked against.
+//
+// For tuning by hand: RR_TRACE=1 prints the pilot's last frames before a death it did not mean,
+// RR_RAN_PAST=1 each power-up the runner ran past.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -22,7 +26,9 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "game/content/ContentPack.h"
+#include "game/content/BossWeapon.h"
 #include "game/content/EvilInteriorBreakGlass.h"
+#include "game/content/KrellanCruiser.h"
 #include "game/content/MiniGameManager.h"
 #include "game/content/Obstacle.h"
 #include "game/content/ObstacleHitTrigger.h"
@@ -36,6 +42,7 @@
 #include "game/run/Platform.h"
 #include "game/run/PlatformManager.h"
 #include "game/run/Runner.h"
+#include "game/run/Waypoint.h"
 #include "game/screens/run/ContinueScreenGUIManager.h"
 #include "game/screens/run/PopUpGUIManager.h"
 #include "game/ui/UIButton.h"
@@ -87,7 +94,9 @@ class PickUpSeeker {
       quiet_ = 0;
       return;
     }
-    if (++quiet_ < 20 || r.m_IsDoingLaneChange || r.m_IsJumping || r.IsInAir() || !r.m_WaypointCur ||
+    // On a glide the runner is always in the air and steers there; on foot only on the ground.
+    const bool gliding = r.m_HangGlideState == game::Runner::HangGlideStates::CurrentlyHangGliding;
+    if (++quiet_ < 10 || r.m_IsDoingLaneChange || r.m_IsJumping || (r.IsInAir() && !gliding) || !r.m_WaypointCur ||
         r.m_WaypointCur->m_TurnConstrain)
       return;
     auto* pm = game::PlatformManager::The();
@@ -104,7 +113,7 @@ class PickUpSeeker {
     for (game::PowerUp* u : powerUps_) {
       const engine::Vector3 d = u->transform().position() - p;
       const float ahead = engine::Vector3::dot(d, f), across = engine::Vector3::dot(d, rt);
-      if (ahead < 40.0f || ahead > 200.0f || std::fabs(d.y) > 12.0f) continue;
+      if (ahead < (gliding ? 15.0f : 40.0f) || ahead > 200.0f || (!gliding && std::fabs(d.y) > 12.0f)) continue;
       const int target = static_cast<int>(std::lround(across / 19.5f)) + lane;
       if (target == lane || target < -1 || target > 1) continue;
       // The lane it lies in must be clear up to it; a lane crossed on the way only for as
@@ -284,6 +293,17 @@ class WholeRunTest : public FlowTest {
                   piece ? game::Platform::TemplateName(piece->sceneObject()).c_str() : "-", r->m_distance,
                   (u->transform().position() - at).magnitude());
     }
+    if (std::getenv("RR_RAN_PAST")) {
+      const engine::Vector3 f = r->transform().forward(), rt = r->transform().right();
+      for (const game::PowerUp* u : now) {
+        const engine::Vector3 d = u->transform().position() - at;
+        const float a = engine::Vector3::dot(d, f);
+        if (a < 0.0f && a > -25.0f && u->sceneObject().activeInHierarchy())
+          std::printf("ran past %s on %s: across %.1f up %.1f, runner lane %d\n", u->sceneObject().name().c_str(),
+                      u->transform().parent() ? game::Platform::TemplateName(u->transform().parent()->sceneObject()).c_str() : "-",
+                      engine::Vector3::dot(d, rt), d.y, static_cast<int>(r->m_LaneCur));
+      }
+    }
     shownPowerUps_ = std::move(now);
   }
 
@@ -309,6 +329,25 @@ class WholeRunTest : public FlowTest {
                     game::Platform::TemplateName(piece).c_str());
       }
     }
+    // In a cruiser fight: its phase and attack, and where it and its streams stand and point.
+    if (const game::KrellanCruiser* boss = game::KrellanCruiser::The(); boss && boss->IsActive()) {
+      const engine::Vector3 f = runner().transform().forward(), rt = runner().transform().right();
+      const engine::Vector3 track = runner().m_WaypointCur ? runner().m_WaypointCur->transform().forward() : f;
+      const engine::Vector3 b = boss->transform().position() - p;
+      std::printf(" [cruiser phase %d attack %d firing %d hit zones %d; runner heading %.1f, track %.1f; cruiser %.1f "
+                  "ahead %.1f across",
+                  static_cast<int>(boss->Phase()), static_cast<int>(boss->AttackChosen()), boss->IsInAttackMode(),
+                  boss->AreCollidersEnabled(), std::atan2(f.x, f.z) * 57.3f, std::atan2(track.x, track.z) * 57.3f,
+                  engine::Vector3::dot(b, f), engine::Vector3::dot(b, rt));
+      std::vector<game::BossWeapon*> streams;
+      boss->sceneObject().getComponentsInChildren(streams);
+      for (const game::BossWeapon* w : streams) {
+        const engine::Vector3 wf = w->transform().forward(), wp = w->transform().position() - p;
+        std::printf("; stream heading %.1f at %.1f ahead %.1f across", std::atan2(wf.x, wf.z) * 57.3f,
+                    engine::Vector3::dot(wp, f), engine::Vector3::dot(wp, rt));
+      }
+      std::printf("]");
+    }
     std::printf("\n");
   }
 
@@ -332,14 +371,21 @@ class WholeRunTest : public FlowTest {
     for (int leg = 0; leg < 2; ++leg) {
       {
         // The pilot lifts any finger it has down when it goes.
-        Autopilot pilot({.skill = 1.0f, .input = Autopilot::Input::Swipes, .seed = pilotSeed + static_cast<uint32_t>(leg)});
+        Autopilot pilot({.skill = 1.0f,
+                         .input = Autopilot::Input::Swipes,
+                         .seed = pilotSeed + static_cast<uint32_t>(leg),
+                         .trace = std::getenv("RR_TRACE") != nullptr,
+                         .seekPowerUps = true});
         const int until = leg == 0 ? total / 2 : total;
         for (; played < until && state() == State::GamePlay_Action && !runner().IsInDeathState(); ++played) {
           pilot.beforeFrame();
           seeker.beforeFrame(pilot, runner());
           frame();
         }
-        if (runner().IsInDeathState() || state() == State::GameOver_ContinueMenu) describeDeath();
+        if (runner().IsInDeathState() || state() == State::GameOver_ContinueMenu) {
+          describeDeath();
+          if (std::getenv("RR_TRACE")) std::printf("%s", pilot.trace().c_str());
+        }
       }
       for (int i = 0; i < 60 * 120 && state() != State::GameOver_ContinueMenu; ++i) frame();
       ASSERT_EQ(state(), State::GameOver_ContinueMenu) << "the runner never met its end";

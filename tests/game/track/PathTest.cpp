@@ -7,6 +7,8 @@
 #include "game/run/DPath.h"
 #include "game/run/EventPoint.h"
 #include "game/run/PathStateMachine.h"
+#include "game/run/Runner.h"
+#include "game/run/Waypoint.h"
 #include "tests/game/track/TrackFixture.h"
 
 namespace {
@@ -163,3 +165,31 @@ TEST_F(PathTest, EndToStartAndOutAndBackRunTheirWays) {
 }
 
 }  // namespace
+
+// A boss keeps to the track's lanes: it is placed from the middle lane's point nearest the
+// runner, so the runner's lane changes under it do not carry it along.
+TEST_F(PathTest, AnActorStaysOverTheMiddleLaneWhileTheRunnerChangesLanes) {
+  game::GameManager::m_currentGameplayState = game::GameManager::GameplayState::GamePlay_Action;
+  auto& wp = engine::SceneObject::create("Waypoint");
+  wp.transform().setPosition({0, 2, 200});
+  game::Waypoint& waypoint = wp.addComponent<game::Waypoint>();
+  auto& runner = engine::SceneObject::create("Runner");
+  game::Runner& r = runner.addComponent<game::Runner>();
+  r.setEnabled(false);
+  r.m_WaypointCur = &waypoint;
+  auto& a = engine::SceneObject::create("Boss");
+  Actor& actor = a.addComponent<Actor>();
+  actor.m_TargetZorvin = &r;
+  const struct {
+    float runnerX, runnerY, runnerZ;
+  } cases[] = {{0, 2, 10}, {-19.5f, 2, 10}, {19.5f, 2, 40}, {19.5f, 14, 40} /* in the air */};
+  runner.transform().setPosition({0, 2, 0});
+  a.transform().setPosition({0, 32, 60});
+  actor.RecalcOffsetToZorvin();
+  rrtest::expectNear(actor.m_OffsetToZorvin, {0, 30, 60});
+  for (const auto& c : cases) {
+    runner.transform().setPosition({c.runnerX, c.runnerY, c.runnerZ});
+    step(1, 0.25);
+    rrtest::expectNear(a.transform().position(), {0, 32, c.runnerZ + 60}, 1e-3f);
+  }
+}
