@@ -62,7 +62,9 @@ GunBeam& BuildBeam(const GunLook& look, engine::SceneObject& muzzle) {
   MakeUnlit(core);
   beam.m_Core = &core;
   auto& spray = obj.addComponent<engine::ParticleSystem>();
-  spray.setSharedMaterial(engine::Material::create("Particles/Additive"));
+  auto sprayLook = engine::Material::create("Particles/Additive");
+  if (sprayLook) sprayLook->setMainTexture(engine::ParticleSystem::roundSprite());
+  spray.setSharedMaterial(std::move(sprayLook));
   spray.startColor = look.sprayStart;
   spray.endColor = look.sprayEnd;
   spray.startSize = look.spraySize;
