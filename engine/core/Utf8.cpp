@@ -34,12 +34,17 @@ std::u32string Utf8::toCodePoints(std::string_view text) {
 }
 
 std::u16string Utf8::toUtf16(std::string_view text) {
+  std::u16string out;
+  toUtf16(text, out);
+  return out;
+}
+
+void Utf8::toUtf16(std::string_view text, std::u16string& out) {
   std::string storage;
   const std::string_view valid = repaired(text, storage);
-  std::u16string out;
+  out.clear();
   out.reserve(valid.size());
   utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(out));
-  return out;
 }
 
 std::string Utf8::fromUtf16(std::u16string_view text) {

@@ -18,6 +18,8 @@ class Utf8 {
 
   static std::u32string toCodePoints(std::string_view text);
   static std::u16string toUtf16(std::string_view text);
+  // The same into `out`, which keeps its room: a text decoded again and again allocates once.
+  static void toUtf16(std::string_view text, std::u16string& out);
   // An unpaired surrogate becomes U+FFFD.
   static std::string fromUtf16(std::u16string_view text);
   // Code points beyond U+10FFFF and surrogates become U+FFFD.

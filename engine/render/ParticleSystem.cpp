@@ -9,11 +9,32 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
 ParticleSystem::ParticleSystem() : mesh_(std::make_shared<Mesh>()) {
-  setSharedMaterial(Material::create("Particles/Alpha", "Particles"));
+  auto material = Material::create("Particles/Alpha", "Particles");
+  if (material) material->setMainTexture(roundSprite());
+  setSharedMaterial(std::move(material));
+}
+
+const std::shared_ptr<Texture>& ParticleSystem::roundSprite() {
+  static const std::shared_ptr<Texture> sprite = [] {
+    const int size = 64;
+    std::vector<uint8_t> px(static_cast<size_t>(size * size * 4), 255);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / size * 2 - 1;
+        // A full core over the middle third, then a smooth fall to the rim.
+        const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+        const float t = std::clamp((r - 0.3f) / 0.7f, 0.0f, 1.0f);
+        const float a = 1.0f - t * t * (3.0f - 2.0f * t);
+        px[static_cast<size_t>((y * size + x) * 4 + 3)] = static_cast<uint8_t>(a * 255.0f + 0.5f);
+      }
+    return std::make_shared<Texture>(size, size, std::move(px), "Particle dot");
+  }();
+  return sprite;
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)

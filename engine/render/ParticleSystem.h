@@ -10,10 +10,12 @@
 namespace engine {
 
 class Mesh;
+class Texture;
 
 // CPU particles drawn as camera-facing quads with the renderer's first material (a
-// "Particles/..." shader, usually). Particles live in world space. Emission is a rate per
-// second plus bursts at times within each cycle of `duration` seconds.
+// "Particles/..." shader, usually). The default material draws each quad as a soft round dot
+// (roundSprite()). Particles live in world space. Emission is a rate per second plus bursts at
+// times within each cycle of `duration` seconds.
 class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
  public:
   struct Burst {
@@ -62,6 +64,10 @@ class ParticleSystem : public Cloneable<ParticleSystem, Renderer> {
   const std::vector<Particle>& particles() const { return particles_; }
   // Advances the simulation (called once a frame while enabled; tests may call it).
   void simulate(float dt);
+
+  // White, opaque in the middle and fading smoothly to nothing at the rim; shared by every
+  // system, for materials of their own too.
+  static const std::shared_ptr<Texture>& roundSprite();
 
   const Mesh* meshFor(const Camera& camera) override;
   Matrix4x4 modelMatrix() const override { return Matrix4x4::identity(); }

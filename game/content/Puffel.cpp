@@ -163,6 +163,9 @@ void Puffel::onUpdate() {
   // The runner is looked up afresh: a runner taken out of the scene leaves no dangling link.
   m_TargetZorvin = Runner::The();
   PathUpdate();
+  // The balloon flies where the runner's heading puts it; it turns with that heading too, so
+  // that its face and target stay towards the runner through the run's turns.
+  if (bossState != BossState::None && m_TargetZorvin) transform().setRotation(m_TargetZorvin->transform().rotation());
   switch (bossState) {
     case BossState::Entering:
       UpdateEntering();

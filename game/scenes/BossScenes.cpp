@@ -157,7 +157,9 @@ void BuildTemplatesOnce() {
   BuildStreamTemplate("BossWaterStream", {0.2f, 0.5f, 1.0f, 1.0f});
   if (!engine::TemplateLibrary::has("PuffelFlash")) {
     engine::SceneObject& t = engine::TemplateLibrary::create("PuffelFlash");
-    auto& p = AddEffect(t, {1, 1, 1, 1}, {1, 1, 0.6f, 0}, 0.0f, 0.3f, 30.0f, 0.0f, 180.0f, false);
+    // A soft white puff the balloon's size that swells as it fades.
+    auto& p = AddEffect(t, {1, 1, 1, 1}, {1, 1, 0.6f, 0}, 0.0f, 0.3f, 22.0f, 0.0f, 180.0f, false);
+    p.endSizeFactor = 1.7f;
     p.bursts.push_back({0.0f, 3});
   }
   if (!engine::TemplateLibrary::has("PuffelBits")) {

@@ -51,8 +51,13 @@ void MenuCameraFit::onLateUpdate() {
   const float aspect = cam ? cam->aspect() : kReferenceAspect;
   const float wide = std::clamp((aspect - kReferenceAspect) / (kWideAspect - kReferenceAspect), 0.0f, 1.0f);
   const float distance = m_inGameDistance + (m_inGameWideDistance - m_inGameDistance) * wide;
-  const float rise = m_inGameRise + (m_inGameWideRise - m_inGameRise) * wide;
+  float rise = m_inGameRise + (m_inGameWideRise - m_inGameRise) * wide;
   const float halfTan = std::tan((cam ? cam->fieldOfView() : m_fieldOfView) / kDegrees / 2.0f);
+  // A taller screen films more height at the same width: at the same share of it the camera
+  // would stand lower and look up more steeply. The capsule comes down part of the way
+  // instead, into the room the taller screen leaves between the panels.
+  const float referenceHalfTan = std::tan(m_fieldOfView / kDegrees / 2.0f);
+  if (halfTan > referenceHalfTan && referenceHalfTan > 0.0f) rise *= std::sqrt(referenceHalfTan / halfTan);
   const engine::Vector3 row = m_inGameMenuRow.get()->transform().position();
   m_placedY = row.y + m_inGameAim - rise * halfTan * distance;
   m_placedZ = row.z + distance;

@@ -24,7 +24,8 @@ class MenuCameraFit : public engine::Cloneable<MenuCameraFit> {
   // middle (`m_inGameAim` above the row) that the middle stands `m_inGameRise` of the way
   // from the screen's middle to its top edge. On a 9:16 screen and taller ones these hold;
   // towards 2:3, where the menus leave less height above them, the camera stands further
-  // back and the capsule higher (the wide values).
+  // back and the capsule higher (the wide values); on taller screens the capsule stands
+  // somewhat lower, so that the camera does not look up more steeply than on 9:16.
   engine::Weak<engine::SceneObject> m_inGameMenuRow;
   float m_inGameAim = 5.4f;
   float m_inGameDistance = 82.0f, m_inGameWideDistance = 98.0f;

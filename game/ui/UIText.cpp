@@ -262,16 +262,25 @@ int UIText::lineAdvance(float s) const {
   return clampToInt(static_cast<double>(std::max(byReference, byFont)));
 }
 
-float UIText::wordWidth(const std::u16string& word, float s) const {
+float UIText::wordWidth(std::u16string_view word, float s) const {
   float w = 0.0f;
   for (char16_t c : word) w += s * static_cast<float>(glyph(c).xadvance);
   return w;
 }
 
 std::u16string UIText::wrapText(const std::u16string& text, float s) const {
-  const float L = lineWrapWidth * static_cast<float>(UI::scaleFactor);
-  if (wrapMode == UITextLineWrapMode::None) return text;
   std::u16string out;
+  wrapText(text, s, out);
+  return out;
+}
+
+void UIText::wrapText(const std::u16string& text, float s, std::u16string& out) const {
+  const float L = lineWrapWidth * static_cast<float>(UI::scaleFactor);
+  out.clear();
+  if (wrapMode == UITextLineWrapMode::None) {
+    out = text;
+    return;
+  }
   if (wrapMode == UITextLineWrapMode::AlwaysHyphenate) {
     float sum = 0.0f;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -297,7 +306,7 @@ std::u16string UIText::wrapText(const std::u16string& text, float s) const {
       }
       sum += static_cast<float>(glyph(c).xadvance);
     }
-    return out;
+    return;
   }
   const float sp = wordWidth(u" ", s);
   float remaining = L;
@@ -305,7 +314,7 @@ std::u16string UIText::wrapText(const std::u16string& text, float s) const {
   while (start <= text.size()) {
     size_t e = text.find(u' ', start);
     if (e == std::u16string::npos) e = text.size();
-    const std::u16string word = text.substr(start, e - start);
+    const std::u16string_view word = std::u16string_view(text).substr(start, e - start);
     const float ww = wordWidth(word, s);
     if (sp + ww > remaining) {
       out.push_back(u'\n');
@@ -319,7 +328,6 @@ std::u16string UIText::wrapText(const std::u16string& text, float s) const {
     }
     start = e + 1;
   }
-  return out;
 }
 
 engine::Vector2 UIText::sizeForText(const std::string& text, float scale) const {
@@ -328,8 +336,8 @@ engine::Vector2 UIText::sizeForText(const std::string& text, float scale) const 
 
 engine::Vector2 UIText::sizeForText(const std::u16string& decoded, float scale) const {
   const float s = ScreenTextScale() * scale;
-  const std::u16string wrapped = wrapMode == UITextLineWrapMode::None ? std::u16string() : wrapText(decoded, s);
-  const std::u16string& t = wrapMode == UITextLineWrapMode::None ? decoded : wrapped;
+  if (wrapMode != UITextLineWrapMode::None) wrapText(decoded, s, wrapped_);
+  const std::u16string& t = wrapMode == UITextLineWrapMode::None ? decoded : wrapped_;
   GlyphCache glyphs{*this};
   const UIFontCharInfo& M = glyphs(ASCII_LINEHEIGHT_REFERENCE);
   int lineY = 0;
@@ -355,8 +363,8 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
   it.setPosition({0.0f, 0.0f, 0.0f});
   const float s = ScreenTextScale() * scale;
   const std::u16string& decoded = inst->decodedText();
-  const std::u16string wrapped = wrapMode == UITextLineWrapMode::None ? std::u16string() : wrapText(decoded, s);
-  const std::u16string& str = wrapMode == UITextLineWrapMode::None ? decoded : wrapped;
+  if (wrapMode != UITextLineWrapMode::None) wrapText(decoded, s, wrapped_);
+  const std::u16string& str = wrapMode == UITextLineWrapMode::None ? decoded : wrapped_;
   GlyphCache glyphs{*this};
   const UIFontCharInfo& M = glyphs(ASCII_LINEHEIGHT_REFERENCE);
   const float mh = static_cast<float>(M.h);
@@ -386,10 +394,12 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
     return l;
   };
 
-  // Missing letters are made first, while the instance sits at the origin they attach under.
+  // Missing letters are taken from the parked ones or made, while the instance sits at the
+  // origin they attach under.
   for (size_t i = inst->textSprites.size(); i < n; ++i) {
     const Letter& l = letterFor(str[i]);
-    UISprite* sprite = _manager->addSprite(engine::Rect(0.0f, 0.0f, l.w, l.h), l.uv, 0, false);
+    UISprite* sprite = inst->unparkLetter();
+    if (!sprite) sprite = _manager->addSprite(engine::Rect(0.0f, 0.0f, l.w, l.h), l.uv, 0, false);
     const engine::Color col = cols.size() == 1 ? cols.front()
                               : i < cols.size() ? cols[i]
                               : cols.empty()    ? engine::Color::white()
@@ -460,7 +470,7 @@ void UIText::drawText(UITextInstance* inst, float xPos, float yPos, float scale,
                                       letterScale);
     penX += l.advance;
   }
-  // Letters beyond the drawn string (a shorter redraw) go.
+  // Letters beyond the drawn string (a shorter redraw) are parked.
   inst->trimLetters(n);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -80,7 +81,9 @@ class UIText {
   void parseConfig(const std::string& text, const std::string& filename);
 
   std::u16string wrapText(const std::u16string& text, float s) const;
-  float wordWidth(const std::u16string& word, float s) const;
+  // The same into `out` (cleared first, keeping its room).
+  void wrapText(const std::u16string& text, float s, std::u16string& out) const;
+  float wordWidth(std::u16string_view word, float s) const;
   // The distance from one line's top to the next at effective scale s: the reference line
   // height times lineSpacing, but never less than the font's own line height (ascent, descent
   // and line gap, the configuration's "lineHeight"), so that descenders and accents of one
@@ -113,6 +116,8 @@ class UIText {
   void forget(UITextInstance* instance);
   friend class UITextInstance;
   std::vector<float> lineWidths_;
+  // The wrapped text of the last layout or measure, reused so that redraws do not allocate.
+  mutable std::u16string wrapped_;
   int fontLineHeight_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "game/ui/UISprite.h"
 #include "game/ui/UIToolkit.h"
 
@@ -42,7 +43,7 @@ engine::Transform* UITextInstance::defaultParentTransform() const {
 
 const std::u16string& UITextInstance::decodedText() const {
   if (!decodedValid_ || decodedFrom_ != _text) {
-    decoded_ = UIText::toUtf16(_text);
+    engine::Utf8::toUtf16(_text, decoded_);
     decodedFrom_ = _text;
     decodedValid_ = true;
   }
@@ -120,15 +121,34 @@ UISprite* UITextInstance::textSpriteAtIndex(int i) const {
   return i >= 0 && i < static_cast<int>(textSprites.size()) ? textSprites[i] : nullptr;
 }
 
+namespace {
+void DestroyLetter(UISprite* s) {
+  if (s->manager)
+    s->manager->removeElement(s);
+  else
+    s->destroy();
+}
+}  // namespace
+
 void UITextInstance::trimLetters(size_t n) {
   while (textSprites.size() > n) {
     UISprite* s = textSprites.back();
     textSprites.pop_back();
-    if (s->manager)
-      s->manager->removeElement(s);
-    else
-      s->destroy();
+    s->setHidden(true);
+    parkedSprites.push_back(s);
   }
+}
+
+UISprite* UITextInstance::unparkLetter() {
+  // A letter of another toolkit (the font moved to a new one) cannot be drawn by this font.
+  UIToolkit* m = manager();
+  while (!parkedSprites.empty()) {
+    UISprite* s = parkedSprites.back();
+    parkedSprites.pop_back();
+    if (m && s->manager == m) return s;
+    DestroyLetter(s);
+  }
+  return nullptr;
 }
 
 void UITextInstance::clear() {
@@ -139,6 +159,8 @@ void UITextInstance::clear() {
 
 void UITextInstance::destroy() {
   clear();
+  for (UISprite* s : parkedSprites) DestroyLetter(s);
+  parkedSprites.clear();
   if (_parentText) {
     _parentText->forget(this);
     _parentText = nullptr;

@@ -11,7 +11,9 @@ class UISprite;
 class UIToolkit;
 
 // One drawn string: a UI object that owns one letter sprite per character (newlines too),
-// reused across redraws, anchored like any other element.
+// reused across redraws, anchored like any other element. Letters a shorter redraw leaves over
+// are parked hidden and taken back by a longer one, so a text that changes length does not
+// make or destroy sprites once it has been at its longest.
 class UITextInstance : public UIObject {
  public:
   UIText* _parentText = nullptr;
@@ -21,6 +23,8 @@ class UITextInstance : public UIObject {
   UITextVerticalAlignMode _verticalAlignMode = UITextVerticalAlignMode::Top;
   std::vector<engine::Color> colors;
   std::vector<UISprite*> textSprites;
+  // Hidden letters kept for a longer redraw; not part of the drawn string.
+  std::vector<UISprite*> parkedSprites;
   bool _hidden = false;
   bool _cleared = false;
 
@@ -48,7 +52,7 @@ class UITextInstance : public UIObject {
   void updateSize();
   UISprite* textSpriteAtIndex(int i) const;
   void clear();
-  // Clears the letters, leaves the font's list and destroys the scene object.
+  // Destroys the letters, parked ones too, leaves the font's list and destroys the scene object.
   void destroy();
   float xPos() const { return position().x; }
   void setXPos(float x);
@@ -58,8 +62,10 @@ class UITextInstance : public UIObject {
   void setDepth(int d);
   void transformChanged() override { refreshPosition(); }
   UIToolkit* manager() const { return _parentText ? _parentText->manager() : nullptr; }
-  // Removes letter sprites from index n on.
+  // Parks the letter sprites from index n on.
   void trimLetters(size_t n);
+  // A parked letter for the next index, or nullptr when none is parked.
+  UISprite* unparkLetter();
 
  protected:
   engine::Transform* defaultParentTransform() const override;

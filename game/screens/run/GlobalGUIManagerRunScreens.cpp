@@ -25,6 +25,7 @@
 #include "game/screens/run/TolliverTalkingHandler.h"
 #include "game/screens/run/TutorialGUIManager.h"
 #include "game/ui/UIScreen.h"
+#include "game/ui/UITextInstance.h"
 
 namespace game {
 
@@ -120,8 +121,13 @@ void GlobalGUIManager::ShowContinueScreen() {
 void GlobalGUIManager::ShowPauseMenu() {
   HideAll();
   m_currentMenuState = MenuState::Pause_Menu;
-  MissionsGUIManager::The().ShowPauseMenuMissions(W() - 10.0f);
-  PauseGUIManager::The().ShowPauseMenu();
+  MissionsGUIManager& missions = MissionsGUIManager::The();
+  missions.ShowPauseMenuMissions(W() - 10.0f);
+  PauseGUIManager& pause = PauseGUIManager::The();
+  pause.ShowPauseMenu();
+  // On a short screen (2:3) the level plate would rise behind the title and the money bars.
+  if (const UITextInstance* title = pause.PauseTitle())
+    missions.FitBelow(-title->position().y + title->height() + 12.0f, MissionsGUIManager::kPauseMenuFromBottom);
   ShowFrontEndOfPauseMenu();
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/run/HUDGUIManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -34,6 +35,10 @@ constexpr const char* kRetract = "RetractNotification";
 constexpr const char* kJumpStartDelayed = "StartShowJumpStart";
 constexpr const char* kJumpStartUpdate = "UpdateJumpStart";
 constexpr float kTokenPlateTop = 0.0975f;  // of the safe area's height
+// The banner's text is set at this scale, then grown or shrunk to fill its plate: this share
+// of the plate's width or height (one line, or more), whichever it reaches first.
+constexpr float kNotificationTextScale = 0.25f;
+constexpr float kNotificationWidthShare = 0.86f, kNotificationLineShare = 0.55f, kNotificationLinesShare = 0.62f;
 
 }  // namespace
 
@@ -58,7 +63,7 @@ void HUDGUIManager::Init() {
   }
   m_notificationFrame = K::Sprite(K::Hud(), "ScorePopUp.png", 1);
   if (m_notificationFrame) m_notificationFrame->positionFromTop(0.0f);
-  m_notificationText = K::Text(K::Font(), "999999999m", 0, 0.25f, engine::Color::black(), UITextAlignMode::Center,
+  m_notificationText = K::Text(K::Font(), "999999999m", 0, kNotificationTextScale, engine::Color::black(), UITextAlignMode::Center,
                                UITextVerticalAlignMode::Middle);
   if (m_notificationText) {
     K::SetParent(m_notificationText, m_notificationFrame);
@@ -357,7 +362,17 @@ void HUDGUIManager::ShowNotification(const std::string& notificationText) {
 
 void HUDGUIManager::SlideInNotification(const std::string& text) {
   if (!m_notificationFrame || !m_notificationText) return;
+  m_notificationText->setTextScale(kNotificationTextScale);
   m_notificationText->setText(text);
+  // A short banner ("1000m") and a long one (a mission's name) both fill the plate.
+  const float w = m_notificationText->width(), h = m_notificationText->height();
+  const float plateW = std::fabs(m_notificationFrame->width()), plateH = std::fabs(m_notificationFrame->height());
+  if (w > 0.0f && h > 0.0f && plateW > 0.0f && plateH > 0.0f) {
+    const float heightShare = text.find('\n') == std::string::npos ? kNotificationLineShare : kNotificationLinesShare;
+    const float f = std::min(kNotificationWidthShare * plateW / w, heightShare * plateH / h);
+    m_notificationText->setTextScale(kNotificationTextScale * f);
+  }
+  m_notificationText->positionFromCenter(0.0f, 0.0f);
   m_notificationFrame->positionFromTop(0.0f);
   const engine::Vector3 p = m_notificationFrame->localPosition();
   m_notificationAnim = X::positionFrom(m_notificationFrame, 0.5f, p + engine::Vector3{0, 1.2f * m_notificationFrame->height(), 0},

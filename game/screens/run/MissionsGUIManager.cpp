@@ -299,7 +299,7 @@ void MissionsGUIManager::HideMultiplier() {
 
 void MissionsGUIManager::UpdateMissionPositionsForMainMenu() {
   if (m_missionsFrame && m_missionsFrameScale > 0.0f) K::SetScale(m_missionsFrame, m_missionsFrameScale);
-  if (m_missionsFrame) m_missionsFrame->positionFromBottom(0.05f);
+  if (m_missionsFrame) m_missionsFrame->positionFromBottom(kMainMenuFromBottom);
   if (m_missionsLabel) m_missionsLabel->positionFromTopLeft(0.025f, 0.07f);
   if (m_noMissionText) m_noMissionText->positionFromCenter(0.0f, 0.0f);
   if (m_missionLayout) m_missionLayout->positionFromTopLeft(0.17f, 0.04f);
@@ -314,7 +314,7 @@ void MissionsGUIManager::UpdateMissionPositionsForMainMenu() {
 
 void MissionsGUIManager::UpdateMissionPositionsForPauseMenu() {
   UpdateMissionPositionsForMainMenu();
-  if (m_missionsFrame) m_missionsFrame->positionFromBottom(0.25f);
+  if (m_missionsFrame) m_missionsFrame->positionFromBottom(kPauseMenuFromBottom);
 }
 
 void MissionsGUIManager::UpdateLevelPositionsForMainMenu() {
@@ -330,7 +330,7 @@ void MissionsGUIManager::UpdateLevelPositionsForMainMenu() {
   }
 }
 
-void MissionsGUIManager::FitBelow(float top) {
+void MissionsGUIManager::FitBelow(float top, float fromBottom) {
   if (!m_missionsFrame || !m_levelFrame || m_missionsFrameScale <= 0.0f) return;
   auto topOf = [](const UISprite* s) {
     const float y = -s->position().y;
@@ -340,7 +340,7 @@ void MissionsGUIManager::FitBelow(float top) {
   const float bottom = topOf(m_missionsFrame) + std::fabs(m_missionsFrame->height());
   if (plateTop >= top || bottom <= top || bottom - plateTop <= 0.0f) return;
   K::SetScale(m_missionsFrame, m_missionsFrameScale * (bottom - top) / (bottom - plateTop));
-  m_missionsFrame->positionFromBottom(0.05f);
+  m_missionsFrame->positionFromBottom(fromBottom);
   UpdateLevelPositionsForMainMenu();
 }
 

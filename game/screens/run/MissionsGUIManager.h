@@ -50,9 +50,12 @@ class MissionsGUIManager : public engine::Cloneable<MissionsGUIManager> {
   void UpdateMissionPositionsForInGameMenu() { UpdateMissionPositionsForMainMenu(); }
   void UpdateMissionPositionsForPauseMenu();
   void UpdateLevelPositionsForMainMenu();
-  // On a short screen, shrinks the missions panel with the level plate above it (placed for
-  // the main menu) until the plate's top is no higher than `top` (UI units from the top).
-  void FitBelow(float top);
+  // On a short screen, shrinks the missions panel with the level plate above it until the
+  // plate's top is no higher than `top` (UI units from the top); the panel keeps its bottom
+  // `fromBottom` of the screen's height above the screen's bottom edge (the main menu's place,
+  // or the pause menu's).
+  void FitBelow(float top, float fromBottom = kMainMenuFromBottom);
+  static constexpr float kMainMenuFromBottom = 0.05f, kPauseMenuFromBottom = 0.25f;
   void EnableMissionButtons() { DisableMissionButtons(false); }
   void DisableMissionButtons() { DisableMissionButtons(true); }
   void DisableMissionButtons(bool bDisable);

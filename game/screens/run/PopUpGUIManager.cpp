@@ -232,12 +232,10 @@ void PopUpGUIManager::ShowMissionCompletePopUp(Mission* mission, bool getScoreBo
   GreyOutBG(0.35f);
   m_okCallback = std::move(okButtonCallback);
   if (m_OKButton) m_OKButton->userData = mission;
-  Fade(m_missionTitle, 0.4f);
-  SetFactor(m_missionTitle, 0.8f);
-  FitToWindow(m_missionTitle, kTextWidth);
   K::SetText(m_missionSubTitle, mission ? mission->m_desc : std::string());
-  SetFactor(m_missionSubTitle, 0.65f);
-  FitToWindow(m_missionSubTitle, kTextWidth);
+  if (m_scoreEarnedTxt) m_scoreEarnedTxt->setText(Ui("_SCORE_PLUS_") + " " + std::to_string(mission ? mission->m_scoreBonus : 0));
+  LayOutMissionComplete(getScoreBonus);
+  Fade(m_missionTitle, 0.4f);
   Then(Fade(m_missionSubTitle, 0.4f), [this, mission, getScoreBonus] {
     SlideIn(m_multiplierEarnedTxt, 0.5f);
     Then(SlideIn(m_multSprite, 0.25f), [this, mission, getScoreBonus] {
@@ -252,12 +250,74 @@ void PopUpGUIManager::ShowMissionCompletePopUp(Mission* mission, bool getScoreBo
         }
         Then(last, [this, mission, getScoreBonus] {
           if (!getScoreBonus || !m_scoreEarnedTxt) return JustDisplayOKButton();
-          m_scoreEarnedTxt->setText("Score + " + std::to_string(mission ? mission->m_scoreBonus : 0));
           Then(SlideIn(m_scoreEarnedTxt, 0.5f), [this] { JustDisplayOKButton(); });
         });
       });
     });
   });
+}
+
+void PopUpGUIManager::LayOutMissionComplete(bool withScore) {
+  if (!m_popUpWindow || m_popUpWindow->height() <= 0.0f) return;
+  const float H = m_popUpWindow->height();
+  // Text rows at their own sizes, each within the window's width; a label shares its row with
+  // its picture, the label ending just left of the middle and the picture starting just right.
+  constexpr float kLabelEnd = 0.48f, kPictureStart = 0.54f, kLabelWidth = 0.42f;
+  struct Row {
+    UITextInstance* text;
+    float factor, widthShare;
+    UIObject* picture;
+  };
+  std::vector<Row> rows = {{m_missionTitle, 0.8f, kTextWidth, nullptr},
+                           {m_missionSubTitle, 0.65f, kTextWidth, nullptr},
+                           {m_multiplierEarnedTxt, 0.55f, kLabelWidth, m_multSprite},
+                           {m_badgeEarnedText, 0.55f, kLabelWidth, m_badgeLayout}};
+  if (withScore) rows.push_back({m_scoreEarnedTxt, 0.55f, kTextWidth, nullptr});
+  // The badges' row is as high as one badge, whatever their container says.
+  auto pictureHeight = [this](const UIObject* picture) {
+    if (picture == m_badgeLayout) return m_badges.empty() ? 0.0f : std::fabs(m_badges.front()->height());
+    return picture ? std::fabs(picture->height()) : 0.0f;
+  };
+  auto rowHeight = [&](const Row& r) { return std::max(r.text ? r.text->height() : 0.0f, pictureHeight(r.picture)); };
+  // Texts and pictures at `shrink` times their sizes; the rows' total height.
+  auto measure = [&](float shrink) {
+    K::SetScale(m_multSprite, m_windowScale * shrink);
+    for (UISprite* b : m_badges) K::SetScale(b, m_windowScale * shrink);
+    if (m_badgeLayout) m_badgeLayout->layoutChildren();
+    float total = 0.0f;
+    for (const Row& r : rows) {
+      if (!r.text) continue;
+      SetFactor(r.text, r.factor * shrink);
+      FitToWindow(r.text, r.widthShare);
+      total += rowHeight(r);
+    }
+    return total;
+  };
+  // The rows share the band from the top edge to just above the OK button at the bottom.
+  constexpr float kTop = 0.04f, kGap = 0.025f;
+  const float button = m_OKButton ? m_OKButton->height() / H : 0.0f;
+  const float band = (1.0f - kButtonFromBottom - button - 0.03f - kTop - kGap * static_cast<float>(rows.size() - 1)) * H;
+  // A text already narrowed to the window's width shrinks less than the rest: a second pass
+  // takes up what the first left over.
+  float shrink = 1.0f, total = measure(shrink);
+  for (int i = 0; i < 3 && total > band && total > 0.0f; ++i) total = measure(shrink *= band / total);
+  float y = kTop;
+  for (const Row& r : rows) {
+    if (!r.text) continue;
+    const float h = rowHeight(r) / H;
+    K::SetParent(r.text, m_popUpWindow);
+    if (!r.picture) {
+      r.text->setAlignMode(UITextAlignMode::Center);
+      r.text->positionFromTop(y + (h - r.text->height() / H) / 2.0f);
+    } else {
+      r.text->setAlignMode(UITextAlignMode::Right);
+      r.text->positionFromTopRight(y + (h - r.text->height() / H) / 2.0f, 1.0f - kLabelEnd);
+      K::SetParent(r.picture, m_popUpWindow);
+      r.picture->positionFromTopLeft(y + (h - pictureHeight(r.picture) / H) / 2.0f, kPictureStart);
+    }
+    y += h + kGap;
+  }
+  if (m_OKButton) m_OKButton->positionFromBottom(kButtonFromBottom);
 }
 
 void PopUpGUIManager::ShowBuyMissionPopUp(Mission* mission, PopUpCallback okCallback, PopUpCallback cancelCallback,
@@ -436,7 +496,7 @@ void PopUpGUIManager::ShowNeedMoreTokensPopUp(const std::string&, int itemTokenC
 
 void PopUpGUIManager::JustDisplayOKButton() {
   if (m_OKButton) {
-    m_OKButton->pixelsFromBottom(10);
+    m_OKButton->positionFromBottom(kButtonFromBottom);
     m_OKButton->setHidden(false);
   }
   K::Hide(m_CancelButton);

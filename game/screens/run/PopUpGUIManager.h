@@ -105,12 +105,16 @@ class PopUpGUIManager : public engine::Cloneable<PopUpGUIManager> {
   void DisplayCheckMarkButton();
   void DisplayCancelButton();
   void FitBodyTextClearOfCloseButton();
-  // Shrinks a text to at most `widthShare` of the window's width (and, when given, to at most
-  // `heightShare` of its height), keeping its lines.
   // The share of the window's height between the close button's row and the bottom buttons.
   float BandAboveButtons() const;
   // The no-internet title and text, below the close button.
   void PlaceCantConnectTexts();
+  // The mission-complete dialog's rows, top to bottom (title, mission, multiplier, badges and,
+  // with `withScore`, the score bonus), stacked above its OK button at the bottom and made
+  // smaller together where they would not fit.
+  void LayOutMissionComplete(bool withScore);
+  // Shrinks a text to at most `widthShare` of the window's width (and, when given, to at most
+  // `heightShare` of its height), keeping its lines.
   void FitToWindow(UITextInstance* text, float widthShare, float heightShare = 0.0f);
   // Breaks a text into lines for `widthShare` of the window, then fits it.
   void WrapToWindow(UITextInstance* text, float widthShare, float heightShare);

@@ -248,6 +248,7 @@ void TolliverGUIManager::StartTalkBox(const std::string& dialogue, bool waitForC
   m_currentText.clear();
   m_currentTextLineFeedCount = 0;
   m_fullText = UIHelper::WordWrap(dialogue, charsPerLine);
+  m_currentText.reserve(m_fullText.size());  // typing it then appends without allocating
   m_TalkBoxWaitForCancel = waitForCancel;
 }
 
@@ -309,7 +310,7 @@ void TolliverGUIManager::UpdateTyping(float dt) {
   if (m_timer >= 0.0f) return;
   if (m_currentTextLineFeedCount == LinesPerPage) {
     // The full page stays on screen until the next character replaces it.
-    m_fullText = m_fullText.substr(m_currentText.size());
+    m_fullText.erase(0, m_currentText.size());
     m_currentText.clear();
     m_currentTextLineFeedCount = 0;
     m_timer = PageHoldSeconds;

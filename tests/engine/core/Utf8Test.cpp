@@ -40,6 +40,13 @@ TEST(Utf8, RoundTripsThroughUtf16AndCodePoints) {
   const std::string text = "Привет 日本 \xF0\x9F\x8E\xA9";
   EXPECT_EQ(Utf8::fromUtf16(Utf8::toUtf16(text)), text);
   EXPECT_EQ(Utf8::toUtf16("\xF0\x9F\x8E\xA9"), (std::u16string{0xD83C, 0xDFA9}));
+  // Decoding into a kept buffer replaces what it held and keeps its room.
+  std::u16string into;
+  Utf8::toUtf16(text, into);
+  const size_t room = into.capacity();
+  Utf8::toUtf16("ab\xff", into);
+  EXPECT_EQ(into, (std::u16string{u'a', u'b', 0xFFFD}));
+  EXPECT_EQ(into.capacity(), room);
   EXPECT_EQ(Utf8::fromUtf16(std::u16string{u'a', 0xD800, u'b'}), "a\xEF\xBF\xBD" "b") << "unpaired surrogate";
   std::string joined;
   for (char32_t cp : Utf8::toCodePoints(text)) joined += Utf8::fromCodePoint(cp);

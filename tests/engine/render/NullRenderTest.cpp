@@ -164,6 +164,13 @@ TEST_F(NullRender, ParticlesBurstAgeAndStop) {
   camera("Cam", 0, ~0u);
   SceneObject& o = SceneObject::create("sparks");
   auto& ps = o.addComponent<ParticleSystem>();
+  // Each particle draws as a round dot, not a square: opaque in the middle, clear at the corners.
+  ASSERT_TRUE(ps.sharedMaterial());
+  const auto& dot = ps.sharedMaterial()->mainTexture();
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->getPixel(dot->width() / 2, dot->height() / 2).a, 1.0f);
+  EXPECT_EQ(dot->getPixel(0, 0).a, 0.0f);
+  EXPECT_EQ(dot->getPixel(dot->width() / 2, 0).a, 0.0f);
   ps.playOnEnable = false;
   ps.emissionRate = 0;
   ps.bursts = {{0.0f, 10}};

@@ -25,6 +25,7 @@
 #include "tests/game/core/FlowFixture.h"
 #include "tests/scenes/CityScene.h"
 #include "tests/scenes/WindowShotTest.h"
+#include "tests/support/GiveEveryGun.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The driver's thread-local blocks (in libraries it loads itself) can leave the sanitizer's
@@ -53,10 +54,7 @@ class BossShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     // The runner holds every gun and crawls, so that it lives through the fight's pictures.
     game::PlayerData::ShouldNotShowTutorial(true);
     game::PlayerData::ShouldNotShowBossTutorial(true);
-    game::PlayerData::hasWaterWeapon(true);
-    game::PlayerData::hasFireWeapon(true);
-    game::PlayerData::hasElectricWeapon(true);
-    game::PlayerData::HasPinWeapon(true);
+    rrtest::GiveEveryGun();
     runner_ = game::Runner::The();
     ASSERT_NE(runner_, nullptr);
     runner_->m_VelocityMaxInitial = 1.0f;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "game/progression/PlayerData.h"
 #include "game/run/Runner.h"
 
@@ -54,6 +56,19 @@ TEST_F(PuffelFightTest, OneHitOfThePinBurstsTheBalloonAndCreditsTheFightOnce) {
   runFor(2.0);
   EXPECT_EQ(events.count("BossEndEvents"), 1u);
   EXPECT_EQ(PlayerData::RoundBossDefeats(), 1);
+}
+
+// A turn of the run in the middle of the fight: the balloon swings round with the runner and
+// still shows it its face and target.
+TEST_F(PuffelFightTest, TheBalloonTurnsWithTheRunner) {
+  PlayerData::HasPinWeapon(true);
+  ASSERT_TRUE(toTarget());
+  engine::Transform& runner = game::Runner::The()->transform();
+  runner.setRotation(engine::Quaternion::angleAxis(90.0f, engine::Vector3::up()) * runner.rotation());
+  step(2);
+  const engine::Vector3 heading = runner.forward();
+  EXPECT_NEAR(engine::Vector3::dot(puffel().transform().forward(), heading), 1.0f, 1e-3f);
+  EXPECT_GT(engine::Vector3::dot(puffel().transform().position() - runner.position(), heading), 0.0f) << "ahead of the runner";
 }
 
 TEST_F(PuffelFightTest, ABalloonNotHitInTimeFliesAwayUnharmed) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/content/KrellanCruiser.h"
 #include "game/content/Puffel.h"
@@ -16,6 +17,7 @@
 #include "tests/game/core/FlowFixture.h"
 #include "tests/scenes/WindowShotTest.h"
 #include "tests/support/Autopilot.h"
+#include "tests/support/GiveEveryGun.h"
 
 namespace {
 
@@ -33,10 +35,7 @@ class RealRunShots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     seedRandom(7);
     PlayerData::ShouldNotShowTutorial(true);
     loadGameplay();
-    PlayerData::hasWaterWeapon(true);
-    PlayerData::hasFireWeapon(true);
-    PlayerData::hasElectricWeapon(true);
-    PlayerData::HasPinWeapon(true);
+    rrtest::GiveEveryGun();
     game::MainMenuEventManager::TriggerFinishedCapsuleEndAnims();  // Play
   }
   void TearDown() override {
@@ -86,9 +85,18 @@ TEST_F(RealRunShots, SoakEachBossMidFightOnTheRealTrack) {
     return b && b->IsInTargetMode();
   };
   ASSERT_TRUE(play(1500.0, balloonTargeted)) << "no balloon boss with its target open";
-  // Once the target has come out.
-  play(0.7, [] { return false; });
+  // Once the target has come out, before the pilot's hit bursts the balloon (a hit bursts it
+  // when the target's opening, 0.6 s, is over).
+  play(0.45, [] { return false; });
+  ASSERT_TRUE(game::Puffel::The()->IsInTargetMode()) << "the balloon burst before its picture";
+  // It shows the runner its face and target, whatever turns the run took since it came.
+  EXPECT_GT(engine::Vector3::dot(game::Puffel::The()->transform().forward(), game::Runner::The()->transform().forward()), 0.95f);
   shot("RealRunPuffel");
+  // The burst: a soft flash the balloon's size and its bits, a few frames in.
+  ASSERT_TRUE(play(1.0, [] { return game::Puffel::The()->bossState == game::Puffel::BossState::Dying; }))
+      << "the pilot did not burst the balloon";
+  play(0.08, [] { return false; });
+  shot("RealRunPuffelBurst");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/run/GunBeam.h"
 #include "game/run/Runner.h"
 #include "tests/game/core/FlowFixture.h"
+#include "tests/support/GiveEveryGun.h"
 
 namespace rrtest {
 
@@ -77,10 +78,7 @@ class GunTest : public FlowTest {
     game::PlayerData::HasPinWeapon(w == Weapon::Pin);
   }
   static void ownAll() {
-    game::PlayerData::hasWaterWeapon(true);
-    game::PlayerData::hasFireWeapon(true);
-    game::PlayerData::hasElectricWeapon(true);
-    game::PlayerData::HasPinWeapon(true);
+    rrtest::GiveEveryGun();
   }
 
   static bool shown(const engine::SceneObject* o) { return o && o->activeInHierarchy(); }

@@ -4,10 +4,13 @@
 // PNGs go to build/<preset>/screenshots/inrun (or $RR_INRUN_SHOTS):
 // <language>_<w>x<h>_<screen>.png. Each picture is also checked: every shown text lies on the
 // screen, no two shown texts of one screen overlap, the lines of a text of several lines keep
-// apart, and the end-of-run capsule stands whole on the screen, clear of the panels.
+// apart, no text of a pop-up lies under its buttons, the panels keep clear of the money bars,
+// the HUD's banner text fills its plate, and the end-of-run capsule stands whole on the
+// screen, clear of the panels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -34,6 +37,7 @@
 #include "game/progression/AllLevelData.h"
 #include "game/progression/AllMissionData.h"
 #include "game/progression/LocalTextManager.h"
+#include "game/progression/Mission.h"
 #include "game/progression/PlayerData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/front/CharSelectGUIManager.h"
@@ -145,16 +149,18 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     const rrtest::ElementProbe probe;
     const float W = static_cast<float>(game::UIScreen::width()), H = static_cast<float>(game::UIScreen::height());
     std::vector<const rrtest::ProbedElement*> texts;
-    // A shown pop-up hides the texts of the screens under it.
+    // A shown pop-up hides the texts of the screens under it, and the HUD's banner the score
+    // plate's corner it slides over.
     std::vector<engine::Rect> popUps;
-    for (const char* w : {"PopUpGUIManager.m_popUpWindow", "ContinueScreenGUIManager.m_popUpWindow"})
+    for (const char* w : {"PopUpGUIManager.m_popUpWindow", "ContinueScreenGUIManager.m_popUpWindow", "HUDGUIManager.m_notificationFrame"})
       if (const rrtest::ProbedElement* window = probe.find(w); window && window->visible) popUps.push_back(window->rect);
     for (const auto& e : probe.elements()) {
       if (!e.visible || e.kind != "text" || e.text.find_first_not_of(" \n") == std::string::npos) continue;
       bool ours = false;
       for (const char* s : kScreens) ours = ours || e.name.rfind(std::string(s) + ".", 0) == 0;
       if (!ours) continue;
-      const bool onPopUp = e.name.rfind("PopUpGUIManager.", 0) == 0 || e.name.rfind("ContinueScreenGUIManager.", 0) == 0;
+      const bool onPopUp = e.name.rfind("PopUpGUIManager.", 0) == 0 || e.name.rfind("ContinueScreenGUIManager.", 0) == 0 ||
+                           e.name == "HUDGUIManager.m_notificationText";
       bool covered = false;
       for (const engine::Rect& w : popUps) covered = covered || (!onPopUp && w.overlaps(e.rect));
       EXPECT_GE(e.rect.x, -1.0f) << name << ": " << e.name << " \"" << e.text << "\"";
@@ -204,7 +210,8 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
     }
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const char* inner : {"m_OKButton", "m_CheckMarkButton", "m_DefaultTitle", "m_DefaultSubTitle", "m_DefaultBodyText",
-                              "m_DefaultCostText", "m_notEnoughTokensTitle"})
+                              "m_DefaultCostText", "m_notEnoughTokensTitle", "m_missionTitle", "m_missionSubTitle",
+                              "m_multiplierEarnedTxt", "m_badgeEarnedText", "m_scoreEarnedTxt"})
       pairs.emplace_back(std::string("PopUpGUIManager.") + inner, "PopUpGUIManager.m_popUpWindow");
     for (const char* inner : {"m_continueMessage", "m_continueCostText"})
       pairs.emplace_back(std::string("ContinueScreenGUIManager.") + inner, "ContinueScreenGUIManager.m_popUpWindow");
@@ -219,6 +226,34 @@ class InRunScreenshots : public rrtest::WindowShotFixture<rrtest::FlowTest> {
       if (!a || !b || !a->visible || !b->visible) continue;
       EXPECT_TRUE(inside(a->rect, b->rect)) << shot << ": " << in << " " << rectText(a->rect) << " is not inside " << out << " "
                                             << rectText(b->rect);
+    }
+    // What must keep apart: the money bars from the pause and end-of-run panels under them,
+    // and the pause title from the level plate.
+    std::vector<std::pair<std::string, std::string>> apart;
+    for (const char* bar : {"StoreGUIManagerPersistentElements.m_tokenFrame", "StoreGUIManagerPersistentElements.m_fedoraFrame"})
+      for (const char* panel : {"MissionsGUIManager.m_levelFrame", "MissionsGUIManager.m_levelTitle", "MissionsGUIManager.m_missionsFrame",
+                                "PauseGUIManager.m_pauseTitle"})
+        apart.emplace_back(bar, panel);
+    apart.emplace_back("PauseGUIManager.m_pauseTitle", "MissionsGUIManager.m_levelFrame");
+    // No text of a pop-up lies under one of its buttons.
+    for (const auto& e : probe.elements()) {
+      if (e.kind != "text" || e.name.rfind("PopUpGUIManager.", 0) != 0) continue;
+      for (const char* button : {"m_OKButton", "m_CheckMarkButton", "m_CancelButton"})
+        apart.emplace_back(e.name, std::string("PopUpGUIManager.") + button);
+    }
+    for (const auto& [first, second] : apart) {
+      const rrtest::ProbedElement *a = probe.find(first), *b = probe.find(second);
+      if (!a || !b || !a->visible || !b->visible || a->rect.width <= 0 || b->rect.width <= 0) continue;
+      EXPECT_FALSE(a->rect.overlaps(b->rect)) << shot << ": " << first << " " << rectText(a->rect) << " over " << second << " "
+                                              << rectText(b->rect);
+    }
+    // The banner's text fills its plate: most of its width or of its height.
+    const rrtest::ProbedElement *banner = probe.find("HUDGUIManager.m_notificationText"),
+                                *plate = probe.find("HUDGUIManager.m_notificationFrame");
+    if (banner && plate && banner->visible && plate->visible && banner->rect.width > 0) {
+      EXPECT_TRUE(inside(banner->rect, plate->rect)) << shot << ": the banner's text " << rectText(banner->rect) << " is off its plate";
+      EXPECT_TRUE(banner->rect.width >= 0.6f * plate->rect.width || banner->rect.height >= 0.5f * plate->rect.height)
+          << shot << ": the banner's text " << rectText(banner->rect) << " is small on its plate " << rectText(plate->rect);
     }
     // The HUD's counts stand in the middle of their plates' height.
     for (const auto& [count, plate] : {std::pair{"HUDGUIManager.m_tokenText", "HUDGUIManager.m_tokenIcon"},
@@ -359,6 +394,15 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
         game::PopUpGUIManager::The().FakeTouchUpCancelButton();
         frame();
       }
+      // The mission-complete dialog with its score bonus, once its OK button is up.
+      {
+        game::Mission* mission = (*game::AllMissionData::GetGroupofMissionsForLevel(0))[0];
+        game::PopUpGUIManager::The().ShowMissionCompletePopUp(mission, true, [](const std::any&) {}, nullptr);
+        frames(2.5);
+        shoot("missioncomplete");
+        game::PopUpGUIManager::The().FakeTouchUpOkButton();
+        frame();
+      }
       // Play on the pause screen's bar resumes the run.
       rrtest::ScriptedTaps taps([this] { frame(); });
       ASSERT_TRUE(taps.tap("ShopPlayGUIManager.m_playBtn")) << taps.error();
@@ -387,7 +431,7 @@ TEST_F(InRunScreenshots, EveryInRunScreenAtTwoSizesInEnglishAndJapanese) {
       shoot("endofrun_scores");
     }
   }
-  EXPECT_EQ(written_, static_cast<int>(sets.size()) * 11);
+  EXPECT_EQ(written_, static_cast<int>(sets.size()) * 12);
 }
 
 }  // namespace

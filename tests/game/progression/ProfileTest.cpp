@@ -14,6 +14,7 @@
 #include "game/progression/ProgressionHooks.h"
 #include "game/progression/ZorviniCloudManager.h"
 #include "tests/game/progression/ProgressionTest.h"
+#include "tests/support/GiveEveryGun.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ void SetWholeProfile() {
   P::TotalUsedJumpStarts(41);
   P::AllTimePippetSeenCount(43);
   P::coinDuplicatorUmbix(true);
-  P::hasWaterWeapon(true);
-  P::hasFireWeapon(true);
-  P::hasElectricWeapon(true);
-  P::HasPinWeapon(true);
+  rrtest::GiveEveryGun();
   P::BabyUnlocked(true);
   P::BabyFedoraPercent(15.0f);
   P::HasBabyBeenSeen(true);

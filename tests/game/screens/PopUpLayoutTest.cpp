@@ -1,5 +1,5 @@
 // Every kind of pop-up the game opens or may open (the mission-complete dialog is never
-// opened: a completed mission goes straight on), at the game's portrait sizes in a Latin, a Cyrillic and a CJK
+// opened today: a completed mission goes straight on; it is laid out all the same), at the game's portrait sizes in a Latin, a Cyrillic and a CJK
 // language, once its buttons are up: buttons and texts inside the window, no text under a
 // button, and the window on the screen.
 #include <functional>
@@ -82,11 +82,12 @@ TEST_P(PopUpLayout, ButtonsAndTextsSitInsideTheWindow) {
       {"buy mission", [&] { pop.ShowBuyMissionPopUp(mission, none, none); }, 2},
       {"purchase outcome", [&] { pop.ShowPurchaseOutcomeConfirmation("Thank you! Your purchase is complete.", none); }, 1},
       {"no internet", [&] { pop.ShowNoInternetNotificationPopup(none); }, 1},
+      {"mission complete, with its score", [&] { pop.ShowMissionCompletePopUp(mission, true, none, nullptr); }, 1},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.name);
     k.show();
-    step(150);  // the slowest dialog shows its buttons after 1.9 s
+    step(150);  // the slowest dialogs show their buttons after 1.9 s
     const ElementProbe p;
     const ProbedElement* window = p.find("PopUpGUIManager.m_popUpWindow");
     ASSERT_TRUE(window && window->visible);

@@ -187,9 +187,27 @@ TEST_F(UITextTest, TextChangesReuseSprites) {
   t->setText("CABBA");
   EXPECT_EQ(t->textSprites.size(), 5u);
   EXPECT_EQ(t->textSpriteAtIndex(0), first);
+  // A shorter text parks the letters it leaves over, hidden; a longer one takes them back, so
+  // a text that shrinks and grows makes no sprites once it has been at its longest.
+  const std::vector<game::UISprite*> longest = t->textSprites;
+  const int sprites = f.manager()->spriteCount();
   t->setText("");
   EXPECT_EQ(t->text(), " ");
   EXPECT_EQ(t->textSprites.size(), 1u);
+  for (size_t i = 1; i < longest.size(); ++i) EXPECT_TRUE(longest[i]->hidden()) << i;
+  t->setText("BACCA");
+  EXPECT_EQ(f.manager()->spriteCount(), sprites);
+  for (size_t i = 0; i < longest.size(); ++i) {
+    EXPECT_NE(std::find(longest.begin(), longest.end(), t->textSpriteAtIndex(static_cast<int>(i))), longest.end()) << i;
+    EXPECT_FALSE(t->textSpriteAtIndex(static_cast<int>(i))->hidden()) << i;
+  }
+  EXPECT_EQ(t->width(), f.sizeForText("BACCA").x);
+  t->setText("AB");
+  const int before = f.manager()->spriteCount();
+  auto* other = f.addTextInstance("CAB", 10, 10);
+  other->setText("C");  // two letters parked; destroying the text takes them too
+  other->destroy();
+  EXPECT_EQ(f.manager()->spriteCount(), before);
   t->setText("AB");
   // The same scale again does not redraw.
   auto& v = f.manager()->vertices[static_cast<size_t>(first->vertexIndices.mv.one)];
