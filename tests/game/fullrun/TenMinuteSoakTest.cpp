@@ -36,6 +36,7 @@ TEST_P(TenMinuteRun, SoakVisitEveryStretchAndBonusCollectEveryPickUpAndKeepThePr
     EXPECT_TRUE(tally.stretches.count(m)) << game::MiniGameManager::NameOf(m) << " was never reached";
   EXPECT_TRUE(tally.pieces.count("StartBabyHead") || tally.pieces.count("BabyHeadRoof")) << "no baby-head piece";
   EXPECT_TRUE(tally.pieces.count("PippetRoof")) << "no toy-duck piece";
+  EXPECT_TRUE(tally.pieces.count("BossIdle")) << "the run never met the cruiser";
   EXPECT_TRUE(tally.glided) << "the runner never took to its hang glider";
   EXPECT_GT(tally.tokens, 0);
   EXPECT_GT(tally.fedoras, 0);
