@@ -47,8 +47,8 @@ void PoseBlender::clear() {
 }
 
 int PoseBlender::bindingFor(const AnimationCurve& curve) {
-  if (auto it = bindingIndex_.find(keyOf(curve.path(), curve.property(), curve.floatName())); it != bindingIndex_.end())
-    return it->second;
+  const std::string& key = keyOf(curve.path(), curve.property(), curve.floatName());
+  if (auto it = bindingIndex_.find(key); it != bindingIndex_.end()) return it->second;
   Binding b;
   b.path = curve.path();
   b.node = nodeFor(b.path);
@@ -56,7 +56,7 @@ int PoseBlender::bindingFor(const AnimationCurve& curve) {
   b.floatName = curve.floatName();
   bindings_.push_back(std::move(b));
   int idx = static_cast<int>(bindings_.size() - 1);
-  bindingIndex_.emplace(keyOf(curve.path(), curve.property(), curve.floatName()), idx);
+  bindingIndex_.emplace(key, idx);
   return idx;
 }
 

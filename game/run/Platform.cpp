@@ -98,9 +98,8 @@ void Platform::ResetPlatform() {
     if (o) o->ResetObstacle();
 }
 
-// A copy is made once and placed many times: it holds room for all of its scenery from the
-// start, so that a placement that spawns more of it than the ones before allocates nothing.
-// Room up front for what a piece places, so that placing and recycling allocate nothing.
+// A copy is made once and placed many times: it holds room for all of its scenery and for
+// what a placement puts on it from the start, so that placing and recycling allocate nothing.
 void Platform::onCreate() {
   constexpr size_t kPlacedRoom = 32;
   m_SceneryInstancedList.reserve(m_SceneryToInstanceList.size());

@@ -282,17 +282,22 @@ void Autopilot::ForEachDeadlyVolume(const std::function<void(game::ObstacleHitTr
   }
 }
 
+void Autopilot::LivePowerUps(std::vector<game::PowerUp*>& out) {
+  out.clear();
+  game::PlatformManager* pm = game::PlatformManager::The();
+  if (!pm) return;
+  for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) pm->sceneObject().child(i)->getComponentsInChildren(out);
+}
+
 namespace {
 // How far ahead the nearest power-up lies in each lane (by index) on the live pieces, up to the
 // horizon; past it, or none, is the largest float.
 std::array<float, 3> PowerUpsAhead(game::Runner& r, const std::array<float, 3>& laneX) {
   std::array<float, 3> out;
   out.fill(std::numeric_limits<float>::max());
-  auto* pm = game::PlatformManager::The();
-  if (!pm) return out;
   const Vector3 p = r.transform().position(), f = Flat(r.transform().forward()), rt = Flat(r.transform().right());
   std::vector<game::PowerUp*> found;
-  for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) pm->sceneObject().child(i)->getComponentsInChildren(found);
+  Autopilot::LivePowerUps(found);
   for (const game::PowerUp* u : found) {
     const Vector3 d = u->transform().position() - p;
     const float ahead = Vector3::dot(d, f), across = Vector3::dot(d, rt);

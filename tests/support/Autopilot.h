@@ -12,6 +12,7 @@ class Collider;
 }
 namespace game {
 class ObstacleHitTrigger;
+class PowerUp;
 class Runner;
 }
 
@@ -64,6 +65,8 @@ class Autopilot {
   void beforeFrame();
   // Each enabled deadly volume (an obstacle's, a gap's, a turn's wall) on the live pieces.
   static void ForEachDeadlyVolume(const std::function<void(game::ObstacleHitTrigger&, engine::Collider&)>& visit);
+  // Every power-up on the live pieces, into `out` (cleared first).
+  static void LivePowerUps(std::vector<game::PowerUp*>& out);
   const Stats& stats() const { return stats_; }
   // The last frames' lines, oldest first (empty unless `trace` is set).
   std::string trace() const;

@@ -249,7 +249,7 @@ void TutorialGUIManager::AnimateText() {
 
 void TutorialGUIManager::AnimateInstructionTextZoom() {
   if (!m_instructionText) return;
-  auto tween = X::scaleTo(m_instructionText, 0.3f, {1.4f, 1.4f, 1.0f}, kLinear);
+  auto tween = X::scaleTo(m_instructionText, 0.3f, {kLargestZoom, kLargestZoom, 1.0f}, kLinear);
   tween->autoreverse = true;
   tween->onComplete = [this] {
     if (m_IsInstructionTextTimed) AnimateInstructionTextZoom();

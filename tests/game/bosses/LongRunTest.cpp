@@ -22,6 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "tests/game/core/FlowFixture.h"
 #include "tests/support/Autopilot.h"
+#include "tests/support/GiveEveryGun.h"
 
 namespace {
 
@@ -52,10 +53,7 @@ class LongRun : public rrtest::FlowTest {
     loadGameplay();
     // Every gun, so that each fight can be won; given once the profile is loaded, which
     // would otherwise read them back as not owned.
-    PlayerData::hasWaterWeapon(true);
-    PlayerData::hasFireWeapon(true);
-    PlayerData::hasElectricWeapon(true);
-    PlayerData::HasPinWeapon(true);
+    rrtest::GiveEveryGun();
     auto count = [](std::array<int, 2>& a) {
       return [&a](Boss b) { ++a[static_cast<size_t>(b == Boss::Puffel)]; };
     };

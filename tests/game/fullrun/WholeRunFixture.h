@@ -104,12 +104,9 @@ class PickUpSeeker {
     const int lane = static_cast<int>(r.m_LaneDesired);
     const engine::Vector3 p = r.transform().position();
     const engine::Vector3 f = Flat(r.transform().forward()), rt = Flat(r.transform().right());
-    powerUps_.clear();
+    Autopilot::LivePowerUps(powerUps_);
     hazards_.clear();
-    for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) {
-      pm->sceneObject().child(i)->getComponentsInChildren(powerUps_);
-      pm->sceneObject().child(i)->getComponentsInChildren(hazards_);
-    }
+    for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) pm->sceneObject().child(i)->getComponentsInChildren(hazards_);
     for (game::PowerUp* u : powerUps_) {
       const engine::Vector3 d = u->transform().position() - p;
       const float ahead = engine::Vector3::dot(d, f), across = engine::Vector3::dot(d, rt);
@@ -278,11 +275,10 @@ class WholeRunTest : public FlowTest {
   // Counts each power-up copy when it first shows on a piece (a pooled copy that comes back
   // later counts again), so that what was laid can be told from what was collected.
   void notePlacedPowerUps() {
-    auto* pm = game::PlatformManager::The();
     game::Runner* r = game::Runner::The();
-    if (!pm || !r) return;
+    if (!game::PlatformManager::The() || !r) return;
     std::vector<game::PowerUp*> found;
-    for (size_t i = 0; i < pm->sceneObject().childCount(); ++i) pm->sceneObject().child(i)->getComponentsInChildren(found);
+    Autopilot::LivePowerUps(found);
     std::set<const game::PowerUp*> now(found.begin(), found.end());
     const engine::Vector3 at = r->transform().position();
     for (const game::PowerUp* u : now) {
